@@ -36,6 +36,15 @@ void kreuzKuerzen(std::int64_t& a, std::int64_t& b, std::int64_t& c, std::int64_
 
 }  // namespace
 
+void RationalNumber::uebernehme(int128::Int128 zaehler, int128::Int128 nenner) {
+    if (!passtInInt64(zaehler) || nenner > int128::kInt64Max) {
+        setWertUngueltig();
+        return;
+    }
+    setze(static_cast<std::int64_t>(zaehler), static_cast<std::int64_t>(nenner), false, false);
+    kuerze(true);
+}
+
 RationalNumber::RationalNumber() {
     setze(0, 1, true, false);
 }
@@ -116,12 +125,7 @@ RationalNumber& RationalNumber::operator*=(const RationalNumber& b) {
     kreuzKuerzen(Zaehler, Nenner, rechts.Zaehler, rechts.Nenner);
     const Int128 p = Int128(Zaehler) * rechts.Zaehler;
     const Int128 q = Int128(Nenner) * rechts.Nenner;
-    if (!passtInInt64(p) || q > int128::kInt64Max) {
-        setWertUngueltig();
-        return *this;
-    }
-    setze(static_cast<std::int64_t>(p), static_cast<std::int64_t>(q), false, false);
-    kuerze(true);
+    uebernehme(p, q);
     return *this;
 }
 
@@ -141,12 +145,7 @@ RationalNumber& RationalNumber::operator/=(const RationalNumber& b) {
         p = -p;
         q = -q;
     }
-    if (!passtInInt64(p) || q > int128::kInt64Max) {
-        setWertUngueltig();
-        return *this;
-    }
-    setze(static_cast<std::int64_t>(p), static_cast<std::int64_t>(q), false, false);
-    kuerze(true);
+    uebernehme(p, q);
     return *this;
 }
 
@@ -166,12 +165,7 @@ void RationalNumber::addiere(const RationalNumber& b, bool subtrahieren) {
         zaehler = Int128(Zaehler) * (b.Nenner / g) + vorzeichen * Int128(b.Zaehler) * (Nenner / g);
         nenner = Int128(Nenner / g) * b.Nenner;
     }
-    if (!passtInInt64(zaehler) || nenner > int128::kInt64Max) {
-        setWertUngueltig();
-        return;
-    }
-    setze(static_cast<std::int64_t>(zaehler), static_cast<std::int64_t>(nenner), false, false);
-    kuerze(true);
+    uebernehme(zaehler, nenner);
 }
 
 RationalNumber& RationalNumber::operator+=(const RationalNumber& b) {

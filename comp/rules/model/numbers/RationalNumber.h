@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/model/numbers/Int128.h"
+
 namespace talvekrules_42_0 {
 
 /// Thrown by RationalNumber::toInteger for an invalid value.
@@ -86,6 +88,8 @@ public:
 private:
     void setze(std::int64_t zaehler, std::int64_t nenner, bool gekuerzt, bool ungueltig);
     void kuerze(bool erzwingen);
+    /// Takes a 128-bit result, or becomes invalid when it does not fit back into 64 bits.
+    void uebernehme(int128::Int128 zaehler, int128::Int128 nenner);
     bool istKleiner(const RationalNumber& b) const;
     void addiere(const RationalNumber& b, bool subtrahieren);
 
