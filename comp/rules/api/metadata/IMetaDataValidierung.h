@@ -33,7 +33,8 @@ class IMetaDataValidierung {
 public:
     /// The allowed characters, as 16-bit code points.
     using Zeichensatz = std::unordered_set<std::uint16_t>;
-    /// Sort keys per group path: (field name relative to the group, direction), in order.
+    /// Sort keys per group, keyed by the group's path: (field name relative to the group,
+    /// direction), in key order.
     using SortInfo = std::map<std::string, std::vector<std::pair<std::string, SortOrder>>>;
 
     virtual ~IMetaDataValidierung() = default;
