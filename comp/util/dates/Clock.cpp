@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "util/system/SystemCalls.h"
+
 namespace varo::util {
 
 namespace {
@@ -14,14 +16,6 @@ constexpr std::uint64_t kEpochenAbstand = 116444736000000000ULL;
 
 int monatslaenge(std::size_t monatsIndex, std::int64_t year) {
     return kMonatslaengen[monatsIndex] + (monatsIndex == 1 && isLeapYear(year) ? 1 : 0);
-}
-
-void stelleZeitzoneBereit() {
-    static const bool bereit = [] {
-        tzset();
-        return true;
-    }();
-    (void)bereit;
 }
 
 }  // namespace
@@ -51,21 +45,16 @@ int monthOfDayOfYear(std::int64_t dayOfYear, std::int64_t year) {
 }
 
 int currentMillisecond() {
-    timespec jetzt{};
-    clock_gettime(CLOCK_REALTIME, &jetzt);
-    return static_cast<int>(jetzt.tv_nsec / 1000000);
+    return static_cast<int>(system::realTime().tv_nsec / 1000000);
 }
 
 std::time_t localNow(std::tm& out) {
-    const std::time_t jetzt = std::time(nullptr);
-    localtime_r(&jetzt, &out);
-    return jetzt;
+    return system::localTime(out);
 }
 
 int getTimeOfDay(timeval* tv, struct timezone* tz) {
     if (tv != nullptr) {
-        timespec jetzt{};
-        clock_gettime(CLOCK_REALTIME, &jetzt);
+        const timespec jetzt = system::realTime();
         const std::uint64_t einheiten = kEpochenAbstand +
                                         static_cast<std::uint64_t>(jetzt.tv_sec) * 10000000ULL +
                                         static_cast<std::uint64_t>(jetzt.tv_nsec) / 100;
@@ -74,9 +63,11 @@ int getTimeOfDay(timeval* tv, struct timezone* tz) {
         fileTimeToTimeval(tv, &fileTime);
     }
     if (tz != nullptr) {
-        stelleZeitzoneBereit();
-        tz->tz_minuteswest = static_cast<int>(::timezone / 60);
-        tz->tz_dsttime = ::daylight;
+        long sekundenWestlich = 0;
+        int sommerzeit = 0;
+        system::timeZone(sekundenWestlich, sommerzeit);
+        tz->tz_minuteswest = static_cast<int>(sekundenWestlich / 60);
+        tz->tz_dsttime = sommerzeit;
     }
     return 0;
 }
