@@ -56,6 +56,10 @@ std::string transcodeToString(const XMLCh* text, const XmlTranscoderHandle& tran
 std::string transcodeToString(const XMLCh* text, std::size_t length,
                               const XmlTranscoderHandle& transcoder, TranscodeMode mode);
 
+/// transcodeToString in Lenient mode into out, reusing its storage; a text of ASCII units
+/// alone, such as most names, needs no transcoder call.
+void transcodeInto(const XMLCh* text, const XmlTranscoderHandle& transcoder, std::string& out);
+
 /// Converts bytes to a zero-terminated parser text. The transcoder must not be empty.
 XmlTextHolder transcodeFromString(const char* bytes, std::size_t length,
                                   const XmlTranscoderHandle& transcoder);

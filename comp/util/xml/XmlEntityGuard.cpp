@@ -1,0 +1,114 @@
+#include "util/xml/XmlEntityGuard.h"
+
+#include <array>
+#include <string>
+
+#include <xercesc/util/XMLString.hpp>
+
+namespace varo::util::xml {
+
+namespace {
+
+constexpr std::string_view kAttributeListStart = "<!ATTLIST";
+
+bool holdsAny(const XMLCh* value, std::string_view characters) {
+    for (const XMLCh* c = value; *c != 0; ++c) {
+        if (*c < 0x80 && characters.find(static_cast<char>(*c)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPredefinedEntity(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kNames{"amp", "apos", "gt", "lt", "quot"};
+    for (const auto predefined : kNames) {
+        if (name == predefined) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// True when a quoted literal refers to an entity other than a predefined one.
+bool refersToEntity(std::string_view literal) {
+    for (auto at = literal.find('&'); at != std::string_view::npos;
+         at = literal.find('&', at + 1)) {
+        if (at + 1 < literal.size() && literal[at + 1] == '#') {
+            continue;
+        }
+        const auto end = literal.find(';', at);
+        if (end == std::string_view::npos ||
+            !isPredefinedEntity(literal.substr(at + 1, end - at - 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// True when a quoted literal inside an attribute-list declaration refers to an entity.
+bool attributeDefaultsReferToEntities(std::string_view document) {
+    for (auto pos = document.find(kAttributeListStart); pos != std::string_view::npos;
+         pos = document.find(kAttributeListStart, pos)) {
+        pos += kAttributeListStart.size();
+        while (pos < document.size() && document[pos] != '>') {
+            const char quote = document[pos];
+            if (quote != '"' && quote != '\'') {
+                ++pos;
+                continue;
+            }
+            const auto close = document.find(quote, pos + 1);
+            if (close == std::string_view::npos) {
+                return false;
+            }
+            if (refersToEntity(document.substr(pos + 1, close - pos - 1))) {
+                return true;
+            }
+            pos = close + 1;
+        }
+    }
+    return false;
+}
+
+/// False for byte orders that put zero bytes or a UTF-16 mark among the first bytes.
+bool isAsciiCompatible(std::string_view document) {
+    if (document.size() >= 2 &&
+        (document.substr(0, 2) == "\xFE\xFF" || document.substr(0, 2) == "\xFF\xFE")) {
+        return false;
+    }
+    return document.substr(0, 4).find('\0') == std::string_view::npos;
+}
+
+[[noreturn]] void refuse(const std::string& reason) {
+    throw XmlReaderHandlerException("Die XML-Daten werden nicht verarbeitet: " + reason);
+}
+
+}  // namespace
+
+void XmlEntityGuard::checkInternalEntity(const XMLCh* name, const XMLCh* value) {
+    const bool parameterEntity = name[0] == '%';
+    const bool tooLong = xercesc::XMLString::stringLen(value) > kMaxEntityLength;
+    if (tooLong || holdsAny(value, parameterEntity ? "<&%" : "<&")) {
+        refuse("Die Entitaet \"" + transcodeToString(name, transcoder_, TranscodeMode::Lenient) +
+               (tooLong ? "\" ist laenger als " + std::to_string(kMaxEntityLength) + " Zeichen"
+                        : "\" enthaelt Markup oder Verweise"));
+    }
+    if (!parameterEntity) {
+        checkAttributeDefaults();
+    }
+}
+
+void XmlEntityGuard::checkAttributeDefaults() {
+    if (attributeDefaultsChecked_) {
+        return;
+    }
+    attributeDefaultsChecked_ = true;
+    if (!isAsciiCompatible(document_)) {
+        refuse("Entitaeten werden nur in ASCII-kompatiblen Kodierungen unterstuetzt");
+    }
+    if (attributeDefaultsReferToEntities(document_)) {
+        refuse("Vorgabewerte von Attributen duerfen keine Entitaeten verwenden");
+    }
+}
+
+}  // namespace varo::util::xml
