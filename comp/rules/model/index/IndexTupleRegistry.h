@@ -1,0 +1,43 @@
+#pragma once
+
+#include <set>
+#include <unordered_set>
+#include <vector>
+
+#include "rules/model/identifiers/IdentifierHash.h"
+#include "rules/model/identifiers/RtInternalIdentifier.h"
+
+namespace talvekrules_42_0 {
+
+/// The index tuples (usb followed by the indices) that occur in a data set, with all their
+/// prefixes, so that an iteration can skip every combination under a prefix that does not occur.
+///
+/// Fill it completely before the first test: a test at a level adds wildcard (-4) variants of
+/// the tuples registered so far, once per level, and tuples registered later get none. Tests
+/// change those internal caches, so one thread at a time.
+class IndexTupleRegistry {
+public:
+    /// Records {usb}, {usb, i1}, ..., {usb, i1, ..., in}.
+    void registerIndexTuple(const RtInternalIdentifier& id);
+
+    /// A negative level tests the tuple exactly. Otherwise the position level + 1 is compared
+    /// as the wildcard -4 when the tuple goes beyond it.
+    bool contains(const std::vector<int>& tuple, int level) const;
+    /// The tuple itself was registered.
+    bool containsExact(const std::vector<int>& tuple) const;
+
+private:
+    using TupelMenge = std::unordered_set<std::vector<int>, IndexVectorHash>;
+
+    void expandiere(std::size_t position) const;
+
+    // Set k holds the tuples of length k + 1. The wildcard variants are caches of the tests.
+    mutable std::vector<TupelMenge> mengen_;
+    mutable std::set<int> expandiert_;
+    mutable std::vector<int> suchTupel_;
+};
+
+/// {usb, i1, ..., i(length - 1)}: the first `length` numbers of the identifier's tuple.
+std::vector<int> indexTuplePrefix(const RtInternalIdentifier& id, std::size_t length);
+
+}  // namespace talvekrules_42_0
