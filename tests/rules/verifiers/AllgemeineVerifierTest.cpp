@@ -8,23 +8,13 @@
 #include "rules/verifiers/allgemein/IdNrVerifier.h"
 #include "rules/verifiers/allgemein/KurzdatumVerifier.h"
 #include "rules/verifiers/allgemein/TopLevelDomains.h"
+#include "support/verifiers/VerifierFall.h"
 
 namespace talvekrules_42_0 {
 namespace {
 
-struct Fall {
-    const char* wert;
-    int fehler;
-};
-
-template <typename Verifier>
-class VerifierFallTest : public testing::TestWithParam<Fall> {
-protected:
-    void pruefe() {
-        EXPECT_EQ(Verifier::getInstance()->verify(GetParam().wert, nullptr), GetParam().fehler)
-            << GetParam().wert;
-    }
-};
+using beispiel::VerifierFallTest;
+using Fall = beispiel::VerifierFall;
 
 using IdNrTest = VerifierFallTest<IdNrVerifier>;
 TEST_P(IdNrTest, AnswersItsErrorId) {

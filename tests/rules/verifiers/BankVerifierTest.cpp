@@ -2,20 +2,16 @@
 
 #include "rules/verifiers/bank/BICVerifier.h"
 #include "rules/verifiers/bank/IBANVerifier.h"
+#include "support/verifiers/VerifierFall.h"
 
 namespace talvekrules_42_0 {
 namespace {
 
-struct Fall {
-    const char* wert;
-    int fehler;
-};
+using Fall = beispiel::VerifierFall;
 
-class IbanTest : public testing::TestWithParam<Fall> {};
-
+using IbanTest = beispiel::VerifierFallTest<IBANVerifier>;
 TEST_P(IbanTest, AnswersItsErrorId) {
-    EXPECT_EQ(IBANVerifier::getInstance()->verify(GetParam().wert, nullptr), GetParam().fehler)
-        << GetParam().wert;
+    pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,11 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"DE12123456789012345678901234567890", 603},
                     Fall{"DE121234567890123456789012345678901", 601}));
 
-class BicTest : public testing::TestWithParam<Fall> {};
-
+using BicTest = beispiel::VerifierFallTest<BICVerifier>;
 TEST_P(BicTest, AnswersItsErrorId) {
-    EXPECT_EQ(BICVerifier::getInstance()->verify(GetParam().wert, nullptr), GetParam().fehler)
-        << GetParam().wert;
+    pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, BicTest,

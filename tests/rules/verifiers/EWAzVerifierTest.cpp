@@ -5,6 +5,7 @@
 #include "rules/verifiers/ewaz/EWAzTabellen.h"
 #include "rules/verifiers/ewaz/EWAzVerifier.h"
 #include "support/verifiers/BeispielDefdaten.h"
+#include "support/verifiers/VerifierFall.h"
 
 namespace talvekrules_42_0 {
 namespace {
@@ -17,10 +18,7 @@ protected:
     beispiel::DefdatenSteuernummer defdaten;
 };
 
-struct EWAzFall {
-    const char* wert;
-    int fehler;
-};
+using EWAzFall = beispiel::VerifierFall;
 
 class EWAzFallTest : public EWAzTest, public testing::WithParamInterface<EWAzFall> {};
 

@@ -8,6 +8,7 @@
 #include "rules/verifiers/steuernummer/Pruefziffernverfahren.h"
 #include "rules/verifiers/steuernummer/SteuernummerVerifier.h"
 #include "support/verifiers/BeispielDefdaten.h"
+#include "support/verifiers/VerifierFall.h"
 
 namespace talvekrules_42_0 {
 namespace {
@@ -21,10 +22,7 @@ protected:
     beispiel::DefdatenSteuernummer defdaten;
 };
 
-struct StnrFall {
-    const char* wert;
-    int fehler;
-};
+using StnrFall = beispiel::VerifierFall;
 
 class SteuernummerFallTest : public SteuernummerTest,
                              public testing::WithParamInterface<StnrFall> {};

@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "rules/verifiers/ustid/UStIdNrVerifier.h"
+#include "support/verifiers/VerifierFall.h"
 
 namespace talvekrules_42_0 {
 namespace {
 
-struct Fall {
-    const char* wert;
-    int fehler;
-};
+using Fall = beispiel::VerifierFall;
 
-class UStIdNrTest : public testing::TestWithParam<Fall> {};
-
+using UStIdNrTest = beispiel::VerifierFallTest<UStIdNrVerifier>;
 TEST_P(UStIdNrTest, AnswersItsErrorId) {
-    EXPECT_EQ(UStIdNrVerifier::getInstance()->verify(GetParam().wert, nullptr), GetParam().fehler)
-        << GetParam().wert;
+    pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -28,12 +24,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"XI380401287", 0}, Fall{"", 901}, Fall{"D", 901},
                     Fall{"DE12345678\xC3\xA4", 901}));
 
-class DeutscheUStIdNrTest : public testing::TestWithParam<Fall> {};
-
+using DeutscheUStIdNrTest = beispiel::VerifierFallTest<DeutscheUStIdNrVerifier>;
 TEST_P(DeutscheUStIdNrTest, AnswersItsErrorId) {
-    EXPECT_EQ(DeutscheUStIdNrVerifier::getInstance()->verify(GetParam().wert, nullptr),
-              GetParam().fehler)
-        << GetParam().wert;
+    pruefe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, DeutscheUStIdNrTest,

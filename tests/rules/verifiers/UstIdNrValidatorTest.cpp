@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "rules/verifiers/vat/GeburtsdatumValidatoren.h"
 #include "rules/verifiers/vat/UstIdNrArithmetik.h"
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"FI", "21590101", false}, Fall{"FI", "21590109", false},
                     Fall{"PL", "1234567890", false}, Fall{"PL", "1234567899", false},
                     Fall{"PT", "000000000", true}, Fall{"PT", "000000060", true},
- Fall{"PT", "000000061", false}, Fall{"PT", "100000002", true},
+                    Fall{"PT", "000000061", false}, Fall{"PT", "100000002", true},
                     Fall{"SI", "17777410", false}, Fall{"SI", "17777419", false},
                     Fall{"SI", "15877060", true}, Fall{"EL", "851978378", true},
                     Fall{"EL", "851978379", false}, Fall{"LT", "617409315", true},
@@ -55,24 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
 // Modulo 10, 37, 89 and 97.
 INSTANTIATE_TEST_SUITE_P(
     Modulo10Bis97, LaenderregelTest,
-    testing::Values(Fall{"AT", "U12345675", true}, Fall{"AT", "12345675", false},
-                    Fall{"AT", "u12345675", false}, Fall{"AT", "U12345676", false},
-                    Fall{"IT", "12345670017", true}, Fall{"IT", "12345671015", false},
-                    Fall{"IT", "12345671205", true}, Fall{"SE", "123456789701", true},
-                    Fall{"SE", "123456789702", false}, Fall{"SE", "12345678970+", false},
-                    Fall{"EE", "100000007", true}, Fall{"EE", "110000007", false},
-                    Fall{"EE", "200000007", false}, Fall{"HU", "12345676", true},
-                    Fall{"HU", "12345677", false}, Fall{"BE", "0123456749", true},
-                    Fall{"BE", "2123456749", false}, Fall{"BE", "0123456748", false},
-                    Fall{"LU", "12345613", true}, Fall{"LU", "12345600", false},
-                    Fall{"MT", "10000125", true}, Fall{"MT", "10000034", false},
-                    Fall{"GB", "380401287", true}, Fall{"GB", "609161788", true},
-                    Fall{"GB", "380401287001", true}, Fall{"GB", "380401287000", false},
-                    Fall{"GB", "092583641", false}, Fall{"GB", "005551061", false},
-                    Fall{"GB", "GD499", true}, Fall{"GB", "HA500", true},
-                    Fall{"GB", "GD500", false}, Fall{"GB", "HA499", false},
-                    Fall{"GB", "GD000", true}, Fall{"XI", "380401287", true},
-                    Fall{"XI", "GD500", false}));
+    testing::Values(
+        Fall{"AT", "U12345675", true}, Fall{"AT", "12345675", false},
+        Fall{"AT", "u12345675", false}, Fall{"AT", "U12345676", false},
+        Fall{"IT", "12345670017", true}, Fall{"IT", "12345671015", false},
+        Fall{"IT", "12345671205", true}, Fall{"SE", "123456789701", true},
+        Fall{"SE", "123456789702", false}, Fall{"SE", "12345678970+", false},
+        Fall{"EE", "100000007", true}, Fall{"EE", "110000007", false},
+        Fall{"EE", "200000007", false}, Fall{"HU", "12345676", true}, Fall{"HU", "12345677", false},
+        Fall{"BE", "0123456749", true}, Fall{"BE", "2123456749", false},
+        Fall{"BE", "0123456748", false}, Fall{"LU", "12345613", true},
+        Fall{"LU", "12345600", false}, Fall{"MT", "10000125", true}, Fall{"MT", "10000034", false},
+        Fall{"GB", "380401287", true}, Fall{"GB", "609161788", true},
+        Fall{"GB", "380401287001", true}, Fall{"GB", "380401287000", false},
+        Fall{"GB", "092583641", false}, Fall{"GB", "005551061", false}, Fall{"GB", "GD499", true},
+        Fall{"GB", "HA500", true}, Fall{"GB", "GD500", false}, Fall{"GB", "HA499", false},
+        Fall{"GB", "GD000", true}, Fall{"XI", "380401287", true}, Fall{"XI", "GD500", false}));
 
 // Schemes with letters.
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"CZ", "672014748", true}, Fall{"CZ", "8551195620", true},
                     Fall{"CZ", "0806020127", true}));
 
-int jahr2026() { return 2026; }
+int jahr2026() {
+    return 2026;
+}
 
 TEST(TschechienValidatorTest, RefusesBirthYearsStillToCome) {
     const TschechienValidator validator(jahr2026);
@@ -121,6 +121,25 @@ TEST(TschechienValidatorTest, RefusesBirthYearsStillToCome) {
     for (const char* zukuenftig : {"2701011247", "5301015016"}) {
         EXPECT_FALSE(validator.isValid(zukuenftig)) << zukuenftig;
     }
+}
+
+TEST(TschechienValidatorTest, TheSameNumbersInALaterYear) {
+    const TschechienValidator validator([] { return 2099; });
+    EXPECT_TRUE(validator.isValid("2701011247"));
+    EXPECT_TRUE(validator.isValid("5301015016"));
+}
+
+TEST(UstIdNrDatumTest, TwoDigitYearsAgainstTheGivenYear) {
+    EXPECT_TRUE(matchesDatePattern("yyMMdd", "000229", 2026));
+    EXPECT_TRUE(matchesDatePattern("ddMMyy", "290200", 2000));
+    EXPECT_FALSE(matchesDatePattern("ddMMyy", "290200", 1999));  // 1900 is no leap year
+    EXPECT_TRUE(matchesDatePattern("yyMMdd", "991231", 2026));
+    EXPECT_FALSE(matchesDatePattern("yyMMdd", "010229", 2026));
+    EXPECT_FALSE(matchesDatePattern("yyMMdd", "001329", 2026));
+    EXPECT_FALSE(matchesDatePattern("yyMMdd", "0002x9", 2026));
+    EXPECT_FALSE(matchesDatePattern("yyMMdd", "-10229", 2026));
+    EXPECT_FALSE(matchesDatePattern("yyMMdd", "00022", 2026));
+    EXPECT_TRUE(matchesDatePattern("yyMMdd", "00+229", 2026));  // signs read as the integers do
 }
 
 TEST(BulgarienValidatorTest, TwentyNinthFebruaryOfANonLeapYearFailsThePersonalForm) {
@@ -135,10 +154,9 @@ TEST(BulgarienValidatorTest, TwentyNinthFebruaryOfANonLeapYearFailsThePersonalFo
 TEST(UstIdNrValidatorRegistryTest, FindsExactlyTheRegisteredCodes) {
     const auto& registry = UstIdNrValidatorRegistry::getInstance();
     EXPECT_EQ(&registry, &UstIdNrValidatorRegistry::getInstance());
-    const std::vector<std::string> codes = {"AT", "BE", "GB", "BG", "DK", "DE", "EE", "FI",
-                                            "FR", "EL", "IE", "IT", "HR", "LV", "LT", "LU",
-                                            "MT", "NL", "XI", "PL", "PT", "RO", "SE", "SK",
-                                            "SI", "ES", "CZ", "HU", "CY"};
+    const std::vector<std::string> codes = {
+        "AT", "BE", "GB", "BG", "DK", "DE", "EE", "FI", "FR", "EL", "IE", "IT", "HR", "LV", "LT",
+        "LU", "MT", "NL", "XI", "PL", "PT", "RO", "SE", "SK", "SI", "ES", "CZ", "HU", "CY"};
     for (const auto& code : codes) {
         const IUstIdNrValidator* validator = registry.getValidator(code);
         ASSERT_NE(validator, nullptr) << code;

@@ -1,5 +1,7 @@
 // The date test of the national VAT-id rules, against a current year that the caller gives.
 
+#include <string_view>
+
 #include "rules/model/dates/DatumBereich.h"
 #include "rules/verifiers/vat/UstIdNrArithmetik.h"
 
@@ -11,6 +13,18 @@ namespace {
 int erweitereJahr(int zweistellig, int aktuellesJahr) {
     const int jahr = aktuellesJahr - aktuellesJahr % 100 + zweistellig;
     return jahr > aktuellesJahr ? jahr - 100 : jahr;
+}
+
+/// Every field of the pattern reads as a number, so that the positional check needs no
+/// exception to refuse the value.
+bool sindFelderZahlen(const std::string& wert, const std::string& muster) {
+    for (const std::string_view feld : {"dd", "MM", "yyyy"}) {
+        const auto stelle = muster.find(feld);
+        if (stelle != std::string::npos && !leseInt(wert, stelle, stelle + feld.size() - 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ bool matchesDatePattern(const std::string& pattern, const std::string& value, in
     std::string muster4 = pattern;
     wert4.replace(stelle, 2, jahr);
     muster4.replace(stelle, 2, "yyyy");
-    return pruefeDatumPositionell(wert4, muster4);
+    return sindFelderZahlen(wert4, muster4) && pruefeDatumPositionell(wert4, muster4);
 }
 
 }  // namespace talvekrules_42_0
