@@ -89,20 +89,9 @@ void SimpleDate::subtract(std::int64_t y, std::int64_t m, std::int64_t d) {
 bool SimpleDate::operator==(const SimpleDate& other) const {
     return getDayNumber() == other.getDayNumber();
 }
-bool SimpleDate::operator!=(const SimpleDate& other) const {
-    return !(*this == other);
-}
-bool SimpleDate::operator<(const SimpleDate& other) const {
-    return getDayNumber() < other.getDayNumber();
-}
-bool SimpleDate::operator<=(const SimpleDate& other) const {
-    return !(other < *this);
-}
-bool SimpleDate::operator>(const SimpleDate& other) const {
-    return other < *this;
-}
-bool SimpleDate::operator>=(const SimpleDate& other) const {
-    return !(*this < other);
+
+std::strong_ordering SimpleDate::operator<=>(const SimpleDate& other) const {
+    return getDayNumber() <=> other.getDayNumber();
 }
 
 SimpleDate SimpleDate::operator+(int days) const {

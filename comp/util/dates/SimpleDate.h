@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -41,11 +42,7 @@ public:
     void subtract(std::int64_t y, std::int64_t m, std::int64_t d);
 
     bool operator==(const SimpleDate& other) const;
-    bool operator!=(const SimpleDate& other) const;
-    bool operator<(const SimpleDate& other) const;
-    bool operator<=(const SimpleDate& other) const;
-    bool operator>(const SimpleDate& other) const;
-    bool operator>=(const SimpleDate& other) const;
+    std::strong_ordering operator<=>(const SimpleDate& other) const;
     SimpleDate operator+(int days) const;
     SimpleDate operator-(int days) const;
     /// Moves by the other date's day number in days.

@@ -111,20 +111,9 @@ std::int32_t SimpleTime::subtract(std::uint32_t h, std::uint32_t m, std::uint32_
 bool SimpleTime::operator==(const SimpleTime& other) const {
     return getMillisecondOfDay() == other.getMillisecondOfDay();
 }
-bool SimpleTime::operator!=(const SimpleTime& other) const {
-    return !(*this == other);
-}
-bool SimpleTime::operator<(const SimpleTime& other) const {
-    return getMillisecondOfDay() < other.getMillisecondOfDay();
-}
-bool SimpleTime::operator<=(const SimpleTime& other) const {
-    return !(other < *this);
-}
-bool SimpleTime::operator>(const SimpleTime& other) const {
-    return other < *this;
-}
-bool SimpleTime::operator>=(const SimpleTime& other) const {
-    return !(*this < other);
+
+std::strong_ordering SimpleTime::operator<=>(const SimpleTime& other) const {
+    return getMillisecondOfDay() <=> other.getMillisecondOfDay();
 }
 
 SimpleTime SimpleTime::operator+(const SimpleTime& other) const {

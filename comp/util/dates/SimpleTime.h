@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -59,11 +60,7 @@ public:
     std::int32_t subtract(std::uint32_t h, std::uint32_t m, std::uint32_t s, std::uint32_t ms);
 
     bool operator==(const SimpleTime& other) const;
-    bool operator!=(const SimpleTime& other) const;
-    bool operator<(const SimpleTime& other) const;
-    bool operator<=(const SimpleTime& other) const;
-    bool operator>(const SimpleTime& other) const;
-    bool operator>=(const SimpleTime& other) const;
+    std::strong_ordering operator<=>(const SimpleTime& other) const;
     /// The day carry or borrow is dropped.
     SimpleTime operator+(const SimpleTime& other) const;
     SimpleTime operator-(const SimpleTime& other) const;

@@ -21,20 +21,9 @@ VaroDate::~VaroDate() = default;
 bool VaroDate::operator==(const VaroDate& other) const {
     return getTotalMilliseconds() == other.getTotalMilliseconds();
 }
-bool VaroDate::operator!=(const VaroDate& other) const {
-    return !(*this == other);
-}
-bool VaroDate::operator<(const VaroDate& other) const {
-    return getTotalMilliseconds() < other.getTotalMilliseconds();
-}
-bool VaroDate::operator<=(const VaroDate& other) const {
-    return !(other < *this);
-}
-bool VaroDate::operator>(const VaroDate& other) const {
-    return other < *this;
-}
-bool VaroDate::operator>=(const VaroDate& other) const {
-    return !(*this < other);
+
+std::strong_ordering VaroDate::operator<=>(const VaroDate& other) const {
+    return getTotalMilliseconds() <=> other.getTotalMilliseconds();
 }
 
 DateDifference VaroDate::operator-(const VaroDate& other) const {

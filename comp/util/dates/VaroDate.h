@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -32,11 +33,7 @@ public:
     ~VaroDate() override;
 
     bool operator==(const VaroDate& other) const;
-    bool operator!=(const VaroDate& other) const;
-    bool operator<(const VaroDate& other) const;
-    bool operator<=(const VaroDate& other) const;
-    bool operator>(const VaroDate& other) const;
-    bool operator>=(const VaroDate& other) const;
+    std::strong_ordering operator<=>(const VaroDate& other) const;
 
     /// Throws boost::numeric::positive_overflow when the days leave the int32 range.
     DateDifference operator-(const VaroDate& other) const;

@@ -12,7 +12,8 @@ namespace varo::util {
 /// turn the separators into the platform's own. A value; not shared between threads.
 class FilePath {
 public:
-    enum SpecialDirectory { TEMP_DIR = 0, CURRENT_DIR = 1 };
+    /// Any int is a valid value; those other than the two name no directory.
+    enum SpecialDirectory : int { TEMP_DIR = 0, CURRENT_DIR = 1 };
 
     FilePath();
     FilePath(const FilePath& other);
