@@ -4,7 +4,7 @@
 #include "util/text/StringConversion.h"
 #include "util/text/StringUtils.h"
 
-namespace varo::util {
+namespace varo::util::detail {
 
 std::string zahl(std::int64_t wert, std::size_t breite) {
     return padNumber(toString(static_cast<long long>(wert)), breite);
@@ -18,4 +18,4 @@ std::string ersetzeCodes(std::string pattern,
     return pattern;
 }
 
-}  // namespace varo::util
+}  // namespace varo::util::detail

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace varo::util {
+namespace varo::util::detail {
 
 // Helpers shared by the texts of dates and times; not part of the library's interface.
 
@@ -17,4 +17,4 @@ std::string zahl(std::int64_t wert, std::size_t breite);
 std::string ersetzeCodes(std::string pattern,
                          std::span<const std::pair<const char*, std::string>> codes);
 
-}  // namespace varo::util
+}  // namespace varo::util::detail

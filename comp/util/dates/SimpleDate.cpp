@@ -11,6 +11,9 @@
 
 namespace varo::util {
 
+using detail::ersetzeCodes;
+using detail::zahl;
+
 namespace {
 
 constexpr std::int64_t kTageIn400Jahren = 146097;

@@ -10,6 +10,9 @@
 
 namespace varo::util {
 
+using detail::ersetzeCodes;
+using detail::zahl;
+
 namespace {
 
 std::uint32_t stunde12(std::uint32_t hour) {

@@ -54,11 +54,11 @@ bool istUrlReserviert(char c) {
 }
 
 /// The marks tested by hasByteOrderMark, in order.
-constexpr const char* kByteOrderMarks[] = {"\xEF\xBB\xBF",     "\xFE\xFF",
-                                           "\xFF\xFE",         "\xF7\x64\x4C",
-                                           "\x2B\x2F\x76\x38", "\x2B\x2F\x76\x39",
-                                           "\x2B\x2F\x76\x2B", "\x2B\x2F\x76\x2F",
-                                           "\xDD\x73\x66\x73", nullptr};
+constexpr const char* BYTE_ORDER_MARKS[] = {"\xEF\xBB\xBF",     "\xFE\xFF",
+                                            "\xFF\xFE",         "\xF7\x64\x4C",
+                                            "\x2B\x2F\x76\x38", "\x2B\x2F\x76\x39",
+                                            "\x2B\x2F\x76\x2B", "\x2B\x2F\x76\x2F",
+                                            "\xDD\x73\x66\x73", nullptr};
 
 /// Mixes a byte with its position, so that equal bytes do not scramble alike.
 unsigned char schluessel(std::size_t index) {
@@ -117,7 +117,7 @@ bool hasByteOrderMark(const char* text) {
     if (text == nullptr) {
         return false;
     }
-    for (const char* const* mark = kByteOrderMarks; *mark != nullptr; ++mark) {
+    for (const char* const* mark = BYTE_ORDER_MARKS; *mark != nullptr; ++mark) {
         if (std::strncmp(text, *mark, std::strlen(*mark)) == 0) {
             return true;
         }

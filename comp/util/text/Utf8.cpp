@@ -1,5 +1,6 @@
 #include "util/text/Utf8.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -114,10 +115,8 @@ std::size_t nextCharPosition(std::size_t pos, std::string_view text) {
 }
 
 std::size_t previousCharPosition(std::size_t end, std::string_view text) {
-    if (end == std::string::npos) {
-        end = text.size();
-    }
-    if (end == 0 || text.empty()) {
+    end = std::min(end, text.size());
+    if (end == 0) {
         return std::string::npos;
     }
     const auto davor = static_cast<unsigned char>(text[end - 1]);

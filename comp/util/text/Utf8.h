@@ -30,8 +30,8 @@ std::uint16_t decodeUtf8Char(std::size_t& pos, std::string_view text);
 /// the end for a cut-off sequence); npos when pos is at or behind the end.
 std::size_t nextCharPosition(std::size_t pos, std::string_view text);
 
-/// The start of the character that ends at byte position end (npos: the text's length); npos
-/// for end 0 or an empty text.
+/// The start of the character that ends at byte position end (a position beyond the end, npos
+/// included, counts as the text's length); npos for end 0 or an empty text.
 std::size_t previousCharPosition(std::size_t end, std::string_view text);
 
 /// Number of characters; the byte length when some byte does not decode.

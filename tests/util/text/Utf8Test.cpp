@@ -55,6 +55,8 @@ TEST(Utf8Test, StepsBackAndForthByLeadBytes) {
     EXPECT_EQ(previousCharPosition(3, text), 1u);
     EXPECT_EQ(previousCharPosition(1, text), 0u);
     EXPECT_EQ(previousCharPosition(0, text), std::string::npos);
+    EXPECT_EQ(previousCharPosition(99, text), 3u);
+    EXPECT_EQ(previousCharPosition(std::string::npos, ""), std::string::npos);
 }
 
 TEST(Utf8Test, CountsCharactersOrBytesWhenBroken) {
