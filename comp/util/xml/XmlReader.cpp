@@ -90,6 +90,8 @@ void parseFirstStep(const char* data, std::size_t length, XmlReaderContext& cont
     const auto offset = static_cast<std::size_t>(context.inputOffset);
     xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(data) + offset,
                                      length - offset, "XML Document", false);
+    // The caller keeps its bytes alive for the call, so the parser needs no copy of them.
+    input.setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
         const auto encoding = transcodeFromString(expectedEncoding, context.transcoder);
         input.setEncoding(encoding.get());

@@ -21,6 +21,7 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, const X
       output_(output) {
     rootRecord_.requestPath = std::make_shared<const std::string>(root.getPath());
     linkRequestStates(rootState_);
+    attributesMatter_ = mayMatchAttributes(rootState_);
     for (const auto& entry : registry_.getEntries()) {
         transformationSteps_.push_back(parseXPath(entry.first));
     }
@@ -56,7 +57,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     // over the same context still finds the levels in step with the open elements.
     const bool stopHere =
         !stopSteps_.empty() && isFullXPathMatch(stopSteps_, context_.currentPath.steps());
-    stop_ = stopHere || matchAttributes(attributes, tagStart, tagEnd);
+    stop_ = stopHere || (attributesMatter_ && matchAttributes(attributes, tagStart, tagEnd));
     context_.namespaceDeclarations.emplace_back();
     if (!stop_ && output_ != nullptr) {
         copyStartTags(tagEnd);

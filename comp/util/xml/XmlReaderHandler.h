@@ -67,6 +67,8 @@ private:
     XmlResultRecord rootRecord_;
     bool earlyStopAllowed_ = true;
     XmlRequestState rootState_;
+    /// False when no request can match an attribute, which spares the scan of every tag.
+    bool attributesMatter_ = false;
     std::vector<XPathStep> stopSteps_;
     bool stop_ = false;
     TransformationRegistry& registry_;

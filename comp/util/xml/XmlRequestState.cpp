@@ -1,5 +1,6 @@
 #include "util/xml/XmlRequestState.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace varo::util::xml {
@@ -116,6 +117,20 @@ void linkRequestStates(XmlRequestState& state) {
         child.parent = &state;
         linkRequestStates(child);
     }
+}
+
+bool mayMatchAttributes(const XmlRequestState& state) {
+    for (const auto& child : state.children) {
+        const auto& steps = child.steps;
+        const bool endsInGap = !steps.empty() && steps.back().kind == XPathStepKind::Descendants;
+        const bool namesAttribute = std::any_of(
+            steps.begin(), steps.end(),
+            [](const XPathStep& step) { return step.kind == XPathStepKind::Attribute; });
+        if (endsInGap || namesAttribute || mayMatchAttributes(child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool recordMatch(XmlRequestState& state, const XmlMatch& match) {

@@ -44,6 +44,10 @@ XmlRequestState buildRequestStates(const XPathQuery& root, XmlResultRecord& root
 /// Sets the parent pointers below state.
 void linkRequestStates(XmlRequestState& state);
 
+/// Whether a request below state could match an attribute at all: only a pattern with an
+/// Attribute step, or one that ends in a Descendants step, can.
+bool mayMatchAttributes(const XmlRequestState& state);
+
 /// Records the node for every request below state that matches it fully, going into the
 /// requests whose patterns lie around it. True when anything was recorded.
 bool recordMatch(XmlRequestState& state, const XmlMatch& match);

@@ -4,22 +4,33 @@ namespace varo::util::xml {
 
 namespace {
 
-/// White space of XML, which ends an element name just like '>'.
-constexpr std::string_view kNameEnd = " \t\r\n>";
+/// White space of XML ends an element name just like '>'.
+bool endsName(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '>';
+}
+
+bool isQuote(char c) {
+    return c == '"' || c == '\'';
+}
 
 }  // namespace
 
 XmlTagScanner::XmlTagScanner(std::string_view tag) : tag_(tag) {
-    const auto open = tag_.find('<');
-    position_ = open == std::string_view::npos ? tag_.size() : tag_.find_first_of(kNameEnd, open);
+    position_ = tag_.find('<');
     if (position_ == std::string_view::npos) {
         position_ = tag_.size();
+    }
+    while (position_ < tag_.size() && !endsName(tag_[position_])) {
+        ++position_;
     }
 }
 
 bool XmlTagScanner::nextValue(XmlRange& value) {
-    const auto open = tag_.find_first_of("\"'", position_);
-    if (open == std::string_view::npos) {
+    auto open = position_;
+    while (open < tag_.size() && !isQuote(tag_[open])) {
+        ++open;
+    }
+    if (open >= tag_.size()) {
         return false;
     }
     const auto close = tag_.find(tag_[open], open + 1);

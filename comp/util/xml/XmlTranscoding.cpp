@@ -92,13 +92,14 @@ std::string transcodeToString(const XMLCh* text, std::size_t length,
 }
 
 void transcodeInto(const XMLCh* text, const XmlTranscoderHandle& transcoder, std::string& out) {
-    out.clear();
-    for (const XMLCh* unit = text; unit != nullptr && *unit != 0; ++unit) {
-        if (*unit >= 0x80) {
-            out = transcodeToString(text, transcoder, TranscodeMode::Lenient);
+    const auto length = text == nullptr ? 0 : xercesc::XMLString::stringLen(text);
+    out.resize(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] >= 0x80) {
+            out = transcodeToString(text, length, transcoder, TranscodeMode::Lenient);
             return;
         }
-        out.push_back(static_cast<char>(*unit));
+        out[i] = static_cast<char>(text[i]);
     }
 }
 
