@@ -20,7 +20,7 @@ TEST(VaroExceptionTest, CarriesCodeAndMessage) {
     EXPECT_EQ(kopie.getCode(), 7);
     EXPECT_EQ(kopie.getMessage(), "neu");
     try {
-        throw original;
+        throw VaroException(original);
     } catch (const std::exception& e) {
         EXPECT_STREQ(e.what(), "Pfad");
     }

@@ -33,7 +33,7 @@ std::int64_t leseGanzzahl(const std::string& text) {
 }  // namespace
 
 std::string stripSign(std::string_view text) {
-    const std::string getrimmt = trim(text, WHITESPACE);
+    std::string getrimmt = trim(text, WHITESPACE);
     if (!beginntMitVorzeichen(getrimmt)) {
         return getrimmt;
     }

@@ -209,10 +209,11 @@ std::string utf8Reverse(std::string_view text) {
             zeichen.push_back(c);
         }
     }
+    std::reverse(zeichen.begin(), zeichen.end());
     std::string out;
     out.reserve(text.size());
-    for (auto it = zeichen.rbegin(); it != zeichen.rend(); ++it) {
-        writeUtf8Unit(out, *it);
+    for (const std::uint16_t c : zeichen) {
+        writeUtf8Unit(out, c);
     }
     return out;
 }
