@@ -29,11 +29,15 @@ std::string getElternPfad(const std::string& pfad) {
 }
 
 std::string getErsterPfadteil(const std::string& pfad) {
+    return std::string(getErsterPfadteilView(pfad));
+}
+
+std::string_view getErsterPfadteilView(std::string_view pfad) {
     if (pfad.empty()) {
-        return std::string();
+        return pfad;
     }
     const auto ende = pfad.find('/', 1);
-    return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
+    return pfad.substr(1, ende == std::string_view::npos ? std::string_view::npos : ende - 1);
 }
 
 }  // namespace talvekrules_42_0

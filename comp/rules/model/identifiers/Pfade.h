@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace talvekrules_42_0 {
 
@@ -19,5 +20,7 @@ std::string getElternPfad(const std::string& pfad);
 /// The first component, the group name of a field: "/A/B/C" and "/A" give "A". The empty text
 /// gives the empty text.
 std::string getErsterPfadteil(const std::string& pfad);
+/// getErsterPfadteil as a view into the path, which must outlive it.
+std::string_view getErsterPfadteilView(std::string_view pfad);
 
 }  // namespace talvekrules_42_0

@@ -19,14 +19,23 @@ std::vector<int> indexTuplePrefix(const RtInternalIdentifier& id, std::size_t le
     return prefix;
 }
 
+// Builds the prefixes in one buffer and copies only those not yet known.
 void IndexTupleRegistry::registerIndexTuple(const RtInternalIdentifier& id) {
-    const std::vector<int> tuple = id.getIndexTuple();
-    if (mengen_.size() < tuple.size()) {
-        mengen_.resize(tuple.size());
+    const std::vector<int>& indizes = id.getIndizes();
+    if (mengen_.size() < indizes.size() + 1) {
+        mengen_.resize(indizes.size() + 1);
     }
-    for (std::size_t laenge = 1; laenge <= tuple.size(); ++laenge) {
-        mengen_[laenge - 1].emplace(tuple.begin(),
-                                    tuple.begin() + static_cast<std::ptrdiff_t>(laenge));
+    suchTupel_.clear();
+    suchTupel_.push_back(id.getUsb());
+    for (std::size_t k = 0;; ++k) {
+        TupelMenge& menge = mengen_[k];
+        if (menge.find(suchTupel_) == menge.end()) {
+            menge.insert(suchTupel_);
+        }
+        if (k == indizes.size()) {
+            return;
+        }
+        suchTupel_.push_back(indizes[k]);
     }
 }
 

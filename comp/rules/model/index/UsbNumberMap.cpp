@@ -38,14 +38,15 @@ bool UsbNumberMap::ohneUsb(const RtInternalIdentifier& id) const {
            meta_->getMaxUsb(id.getName()) == USB_KEINE;
 }
 
-std::string UsbNumberMap::schluessel(const RtInternalIdentifier& id, bool nullAlsEins) const {
-    std::string text = getErsterPfadteil(meta_->getPfadName(id.getName()));
+const std::string& UsbNumberMap::schluessel(const RtInternalIdentifier& id,
+                                            bool nullAlsEins) const {
+    schluesselPuffer_.assign(getErsterPfadteilView(meta_->getPfadName(id.getName())));
     if (keyed_) {
         const int erster = id.getIndizes().empty() ? 0 : id.getIndizes().front();
-        text += '$';
-        text += StringUtil::intToString(nullAlsEins && erster == 0 ? 1 : erster);
+        schluesselPuffer_ += '$';
+        schluesselPuffer_ += StringUtil::intToString(nullAlsEins && erster == 0 ? 1 : erster);
     }
-    return text;
+    return schluesselPuffer_;
 }
 
 int UsbNumberMap::finde(const NummernNachSchluessel& karte, const std::string& schluessel,
@@ -59,7 +60,7 @@ int UsbNumberMap::assignNumber(const RtInternalIdentifier& id) {
     if (ohneUsb(id)) {
         return usb;
     }
-    const std::string key = schluessel(id, true);
+    const std::string& key = schluessel(id, true);
     const int vorhanden = finde(dataToDenseByKey_, key, usb);
     int dense = keyed_ ? vorhanden : suche(numberToDense_, usb);
     if (dense == kKeine) {
@@ -97,7 +98,7 @@ void UsbNumberMap::registerExplicitNumber(const RtInternalIdentifier& id, const 
         return;
     }
     const int nummer = boost::lexical_cast<int>(wert);
-    const std::string key = schluessel(id, false);
+    const std::string& key = schluessel(id, false);
     if (hasExplicit(key, nummer)) {
         incomplete_ = true;
         return;

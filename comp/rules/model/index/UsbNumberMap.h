@@ -54,7 +54,8 @@ private:
     bool ohneUsb(const RtInternalIdentifier& id) const;
     /// The group name, in keyed mode followed by '$' and the first index (0 read as 1 when
     /// asked).
-    std::string schluessel(const RtInternalIdentifier& id, bool nullAlsEins) const;
+    /// The text lives in a buffer of this map until the next call.
+    const std::string& schluessel(const RtInternalIdentifier& id, bool nullAlsEins) const;
     void registerMapping(const std::string& schluessel, int usb, int nummer);
     static int finde(const NummernNachSchluessel& karte, const std::string& schluessel, int von);
 
@@ -66,6 +67,7 @@ private:
     bool keyed_;
     bool incomplete_ = false;
     const IMetaDataValidierung* meta_;
+    mutable std::string schluesselPuffer_;
 };
 
 }  // namespace talvekrules_42_0
