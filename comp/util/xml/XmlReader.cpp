@@ -1,6 +1,7 @@
 #include "util/xml/XmlReader.h"
 
 #include <new>
+#include <stdexcept>
 #include <string_view>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -144,13 +145,19 @@ XmlResultSet runXmlReader(const char* data, std::size_t length, const XPathQuery
     }
     auto& state = *holder;
     const bool continuation = state.parser != nullptr;
-    if (!continuation) {
-        state.parser = makeParser(state);
+    if (continuation && (state.document != data || state.documentLength != length)) {
+        throw std::invalid_argument(
+            "Eine Fortsetzung des Lesens muss dieselben XML-Daten erhalten wie der erste Aufruf");
     }
     if (output != nullptr) {
         output->reserve(output->size() + length);
     }
     XmlReaderHandler handler(data, length, root, stopPath, state, registry, output);
+    if (!continuation) {
+        state.parser = makeParser(state);
+        state.document = data;
+        state.documentLength = length;
+    }
     XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
     HandlerInstallation installation(*state.parser, handler, encodingHandler);
     try {

@@ -31,9 +31,10 @@ XmlReaderContextHolder createXmlReaderContext();
 // before them; nothing of the document may make the reader open a file or URL.
 //
 // data and length stay alive and unchanged while the result is used: its ranges point into
-// them. context is null, or a holder of a context that the calls over this one document share;
-// a call with a context that an earlier call used continues that parse. A non-empty
-// expectedEncoding is the encoding in which the bytes are read and which the document's
+// them. context is null, or a holder (an empty one is filled) of a context that the calls over
+// this one document share: a call with a context that an earlier call used continues that
+// parse, and must pass the same data and length again (std::invalid_argument otherwise). A
+// non-empty expectedEncoding is the encoding in which the bytes are read and which the document's
 // declaration, if it names one, must name. A request path with a position that is not a
 // number throws boost::bad_lexical_cast. The parser library must have been initialised.
 // Calls with distinct contexts may run on distinct threads.

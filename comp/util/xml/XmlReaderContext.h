@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ struct XmlReaderContext {
     /// Bytes of the document in front of what the parser reads: a UTF-8 byte-order mark that
     /// the reader skips itself, because the parser's offsets would not count it.
     std::uint64_t inputOffset = 0;
+    /// The document of the first call, which every later call must pass again: the parser
+    /// reads it in place and the saved offsets point into it.
+    const char* document = nullptr;
+    std::size_t documentLength = 0;
 };
 
 }  // namespace varo::util::xml

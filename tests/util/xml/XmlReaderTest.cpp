@@ -191,6 +191,23 @@ TEST(XmlReaderTest, ContinuesAParseThroughItsContext) {
     EXPECT_EQ(elementText(second, 1), doc);
     const auto after = parseXml(doc.data(), doc.size(), requests({{"a", 1}}), "", &context, "");
     EXPECT_FALSE(after.hasResult(0));
+
+    const std::string other = doc;
+    EXPECT_THROW(parseXml(other.data(), other.size(), requests({{"a", 1}}), "", &context, ""),
+                 std::invalid_argument);
+}
+
+TEST(XmlReaderTest, AContextStaysUsableAfterFailures) {
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>1</b></a>";
+    XmlReaderContextHolder context;
+    EXPECT_THROW(parseXml(doc.data(), doc.size(), requests({{"a[x]", 1}}), "", &context, ""),
+                 boost::bad_lexical_cast);
+    const auto first =
+        parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
+    EXPECT_EQ(first.getErrorKind(), XmlErrorKind::EncodingError);
+    const auto again =
+        parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
+    EXPECT_FALSE(again.hasResult(0));
 }
 
 TEST(XmlReaderTest, ShortcutsReadOneValue) {
