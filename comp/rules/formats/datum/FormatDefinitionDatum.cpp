@@ -6,6 +6,7 @@
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
@@ -144,16 +145,16 @@ std::string FormatDefinitionDatum::getMeldungsMuster(std::string muster) const {
 }
 
 const boost::any* FormatDefinitionDatum::getWert(const std::string& key) const {
-    if (key == "MinLaenge" || key == "MaxLaenge") {
+    if (key == MetaFeldSchluessel::KEY_MinLaenge || key == MetaFeldSchluessel::KEY_MaxLaenge) {
         return &laenge_;
     }
-    if (key == "Feldtyp") {
+    if (key == MetaFeldSchluessel::KEY_Feldtyp) {
         return &feldtyp_;
     }
-    if (key == "Format") {
+    if (key == MetaFeldSchluessel::KEY_Format) {
         return &format_;
     }
-    return key == "TeilBekanntArt" ? &teilBekanntArtName_ : keinWert();
+    return key == MetaFeldSchluessel::KEY_TeilBekanntArt ? &teilBekanntArtName_ : keinWert();
 }
 
 std::string FormatDefinitionDatum::getLeerwert(const IMetaDataValidierung* /*meta*/,

@@ -6,6 +6,7 @@
 
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
@@ -79,7 +80,8 @@ int FormatDefinitionDatumBereich::pruefeBereich(const FormatPruefungKontext& kon
 }
 
 const boost::any* FormatDefinitionDatumBereich::getWert(const std::string& key) const {
-    return key == "TeilBekanntArt" ? keinWert() : FormatDefinitionDatum::getWert(key);
+    return key == MetaFeldSchluessel::KEY_TeilBekanntArt ? keinWert()
+                                                         : FormatDefinitionDatum::getWert(key);
 }
 
 int FormatDefinitionDatumBereich::getFormatArt() const {

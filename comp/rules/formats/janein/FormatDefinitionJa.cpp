@@ -4,6 +4,7 @@
 
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/formats/janein/JaNeinWerte.h"
@@ -33,13 +34,13 @@ int FormatDefinitionJa::validate(const FormatPruefungKontext& kontext,
 }
 
 const boost::any* FormatDefinitionJa::getWert(const std::string& key) const {
-    if (key == "MinLaenge" || key == "MaxLaenge") {
+    if (key == MetaFeldSchluessel::KEY_MinLaenge || key == MetaFeldSchluessel::KEY_MaxLaenge) {
         return &laenge_;
     }
-    if (key == "Feldtyp") {
+    if (key == MetaFeldSchluessel::KEY_Feldtyp) {
         return &feldtyp_;
     }
-    return key == "WertWahr" ? &wahrWert_ : keinWert();
+    return key == MetaFeldSchluessel::KEY_WertWahr ? &wahrWert_ : keinWert();
 }
 
 std::string FormatDefinitionJa::getLeerwert(const IMetaDataValidierung* /*meta*/,

@@ -2,6 +2,8 @@
 
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
+#include "rules/formats/FormatEigenschaft.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/formats/janein/FormatDefinitionJa.h"
@@ -37,19 +39,16 @@ int FormatDefinitionJaNein::validate(const FormatPruefungKontext& kontext,
 }
 
 const boost::any* FormatDefinitionJaNein::getWert(const std::string& key) const {
-    static const std::pair<const char*, boost::any FormatDefinitionJaNein::*> eigenschaften[] = {
-        {"MinLaenge", &FormatDefinitionJaNein::minLaenge_},
-        {"MaxLaenge", &FormatDefinitionJaNein::maxLaenge_},
-        {"Feldtyp", &FormatDefinitionJaNein::feldtyp_},
-        {"WertWahr", &FormatDefinitionJaNein::wahrWert_},
-        {"WertFalsch", &FormatDefinitionJaNein::falschWert_},
+    using K = MetaFeldSchluessel;
+    static const Eigenschaft<FormatDefinitionJaNein> eigenschaften[] = {
+        {&K::KEY_MinLaenge, &FormatDefinitionJaNein::minLaenge_},
+        {&K::KEY_MaxLaenge, &FormatDefinitionJaNein::maxLaenge_},
+        {&K::KEY_Feldtyp, &FormatDefinitionJaNein::feldtyp_},
+        {&K::KEY_WertWahr, &FormatDefinitionJaNein::wahrWert_},
+        {&K::KEY_WertFalsch, &FormatDefinitionJaNein::falschWert_},
     };
-    for (const auto& [name, member] : eigenschaften) {
-        if (key == name) {
-            return &(this->*member);
-        }
-    }
-    return keinWert();
+    const boost::any* wert = findeEigenschaft(*this, key, eigenschaften);
+    return wert != nullptr ? wert : keinWert();
 }
 
 std::string FormatDefinitionJaNein::getLeerwert(const IMetaDataValidierung* /*meta*/,

@@ -6,6 +6,8 @@
 
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
+#include "rules/formats/FormatEigenschaft.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/FormatVergleich.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
@@ -90,25 +92,22 @@ int FormatDefinitionString::pruefeZeichen(const FormatPruefungKontext& kontext) 
 }
 
 const boost::any* FormatDefinitionString::getWert(const std::string& key) const {
-    static const std::pair<const char*, boost::any FormatDefinitionString::*> eigenschaften[] = {
-        {"MinLaenge", &FormatDefinitionString::minLaengeWert_},
-        {"MaxLaenge", &FormatDefinitionString::maxLaengeWert_},
-        {"Feldtyp", &FormatDefinitionString::feldtyp_},
-        {"Fehlertext", &FormatDefinitionString::fehlertextWert_},
-        {"Muster", &FormatDefinitionString::musterWert_},
-        {"Zeilenumbruch", &FormatDefinitionString::zeilenumbruchWert_},
-        {"NoValueValidation", &FormatDefinitionString::noValueValidationWert_},
-        {"EnumerationWerte", &FormatDefinitionString::werteWert_},
-        {"EnumerationOberflaechenwerte", &FormatDefinitionString::oberflaechenwerteWert_},
-        {"EnumerationCategoryValues", &FormatDefinitionString::kategorieWerteWert_},
-        {"SValue", &FormatDefinitionString::sValueWert_},
+    using K = MetaFeldSchluessel;
+    static const Eigenschaft<FormatDefinitionString> eigenschaften[] = {
+        {&K::KEY_MinLaenge, &FormatDefinitionString::minLaengeWert_},
+        {&K::KEY_MaxLaenge, &FormatDefinitionString::maxLaengeWert_},
+        {&K::KEY_Feldtyp, &FormatDefinitionString::feldtyp_},
+        {&K::KEY_Fehlertext, &FormatDefinitionString::fehlertextWert_},
+        {&K::KEY_Muster, &FormatDefinitionString::musterWert_},
+        {&K::KEY_Zeilenumbruch, &FormatDefinitionString::zeilenumbruchWert_},
+        {&K::KEY_NoValueValidation, &FormatDefinitionString::noValueValidationWert_},
+        {&K::KEY_EnumerationWerte, &FormatDefinitionString::werteWert_},
+        {&K::KEY_EnumerationOberflaechenwerte, &FormatDefinitionString::oberflaechenwerteWert_},
+        {&K::KEY_EnumerationCategoryValues, &FormatDefinitionString::kategorieWerteWert_},
+        {&K::KEY_SValue, &FormatDefinitionString::sValueWert_},
     };
-    for (const auto& [name, member] : eigenschaften) {
-        if (key == name) {
-            return &(this->*member);
-        }
-    }
-    return keinWert();
+    const boost::any* wert = findeEigenschaft(*this, key, eigenschaften);
+    return wert != nullptr ? wert : keinWert();
 }
 
 std::string FormatDefinitionString::getLeerwert(const IMetaDataValidierung* /*meta*/,

@@ -5,6 +5,7 @@
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
 #include "rules/api/formats/FormatPruefungKontext.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/api/verifiers/FeldtypNamen.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/FormatVergleich.h"
@@ -90,13 +91,13 @@ int FormatDefinitionVordefiniert::pruefeWert(const std::string& wert,
 }
 
 const boost::any* FormatDefinitionVordefiniert::getWert(const std::string& key) const {
-    if (key == "MinLaenge") {
+    if (key == MetaFeldSchluessel::KEY_MinLaenge) {
         return &minLaengeWert_;
     }
-    if (key == "MaxLaenge") {
+    if (key == MetaFeldSchluessel::KEY_MaxLaenge) {
         return &maxLaengeWert_;
     }
-    return key == "Feldtyp" ? &feldtyp_ : keinWert();
+    return key == MetaFeldSchluessel::KEY_Feldtyp ? &feldtyp_ : keinWert();
 }
 
 std::string FormatDefinitionVordefiniert::getLeerwert(const IMetaDataValidierung* /*meta*/,

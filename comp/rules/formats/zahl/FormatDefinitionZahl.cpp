@@ -5,6 +5,8 @@
 #include "rules/api/display/DarstellungsInformation.h"
 #include "rules/api/formats/FormatArt.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/api/metadata/keys/MetaFeldSchluessel.h"
+#include "rules/formats/FormatEigenschaft.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
 #include "rules/model/text/StringUtil.h"
@@ -66,23 +68,20 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
 }
 
 const boost::any* FormatDefinitionZahl::getWert(const std::string& key) const {
-    static const std::pair<const char*, boost::any FormatDefinitionZahl::*> eigenschaften[] = {
-        {"MinLaenge", &FormatDefinitionZahl::minLaengeWert_},
-        {"MaxLaenge", &FormatDefinitionZahl::maxLaengeWert_},
-        {"Feldtyp", &FormatDefinitionZahl::feldtyp_},
-        {"Nachkommastellen", &FormatDefinitionZahl::nachkommastellenWert_},
-        {"Vorkommastellen", &FormatDefinitionZahl::vorkommastellenWert_},
-        {"MaxNachkommastellen", &FormatDefinitionZahl::maxNachkommastellenWert_},
-        {"NullErlaubt", &FormatDefinitionZahl::nullErlaubtWert_},
-        {"FuehrendeNullen", &FormatDefinitionZahl::fuehrendeNullenWert_},
-        {"Vorzeichen", &FormatDefinitionZahl::vorzeichenWert_},
+    using K = MetaFeldSchluessel;
+    static const Eigenschaft<FormatDefinitionZahl> eigenschaften[] = {
+        {&K::KEY_MinLaenge, &FormatDefinitionZahl::minLaengeWert_},
+        {&K::KEY_MaxLaenge, &FormatDefinitionZahl::maxLaengeWert_},
+        {&K::KEY_Feldtyp, &FormatDefinitionZahl::feldtyp_},
+        {&K::KEY_Nachkommastellen, &FormatDefinitionZahl::nachkommastellenWert_},
+        {&K::KEY_Vorkommastellen, &FormatDefinitionZahl::vorkommastellenWert_},
+        {&K::KEY_MaxNachkommastellen, &FormatDefinitionZahl::maxNachkommastellenWert_},
+        {&K::KEY_NullErlaubt, &FormatDefinitionZahl::nullErlaubtWert_},
+        {&K::KEY_FuehrendeNullen, &FormatDefinitionZahl::fuehrendeNullenWert_},
+        {&K::KEY_Vorzeichen, &FormatDefinitionZahl::vorzeichenWert_},
     };
-    for (const auto& [name, member] : eigenschaften) {
-        if (key == name) {
-            return &(this->*member);
-        }
-    }
-    return keinWert();
+    const boost::any* wert = findeEigenschaft(*this, key, eigenschaften);
+    return wert != nullptr ? wert : keinWert();
 }
 
 std::string FormatDefinitionZahl::getLeerwert(const IMetaDataValidierung* meta,
