@@ -1,0 +1,88 @@
+#include "musterverfahren/Feldaufbau.h"
+#include "rules/api/formats/DatumParameter.h"
+#include "rules/api/formats/StringParameter.h"
+#include "rules/api/formats/ZahlParameter.h"
+
+// The group /Spenden: the donations, in up to three sub-areas, per donor and per donation.
+
+namespace musterverfahren {
+namespace {
+
+// The sub-area's kind; its value picks the USB number of everything in /Spenden.
+constexpr const char* kBereiche[] = {"INLAND", "AUSLAND", "SONSTIGE", nullptr};
+constexpr EnumerationParameter kBereich{.fehlertext = "", .werte = kBereiche, .sValue = ""};
+
+// The donor's name identifies the donor's instance (the group's index field).
+constexpr StringParameter kSpenderName{
+    .minLaenge = 1,
+    .maxLaenge = 40,
+    .minLaengeFeld = 1,
+    .maxLaengeFeld = 40,
+    .muster = "[A-Za-zäöüÄÖÜß][A-Za-zäöüÄÖÜß ,.-]*",
+    .fehlertext = "Feld $Feld$: '$Feld.Wert$' ist kein Name.",
+};
+
+// Up to three lines of address, each without line breaks.
+constexpr StringParameter kAnschrift{.minLaenge = 0,
+                                     .maxLaenge = 50,
+                                     .minLaengeFeld = 0,
+                                     .maxLaengeFeld = 50,
+                                     .muster = "",
+                                     .fehlertext = ""};
+
+constexpr DatumParameter kDatum{.Muster = "dd.MM.yyyy", .JahrPruefung = 1};
+
+// An amount in euros with exactly two decimals, from 0,01 up to 1.000.000,00.
+constexpr ZahlParameter kBetrag{.Vorkommastellen = 7,
+                                .Nachkommastellen = 2,
+                                .MaxNachkommastellen = -1,
+                                .MinLaenge = -1,
+                                .MinLaengeFeld = 4,
+                                .MaxLaenge = -1,
+                                .MaxLaengeFeld = 10,
+                                .Geldbetrag = 1,
+                                .MinWert = "0.01",
+                                .MaxWert = "1000000"};
+
+constexpr const char* kArten[] = {"GELD", "SACHE", nullptr};
+constexpr EnumerationParameter kArt{.fehlertext = "", .werte = kArten, .sValue = ""};
+
+// The form has one line per donation of the first donor's first two donations; every donor's
+// donations share them, so the donor's index is read as 1 (position 0 of SbKzRepetition1).
+constexpr GeneratedSbKzRecord kBetragZeilen[] = {
+    {{1, 1, 0, 0, 0}, "10", "Erste Zuwendung"},
+    {{1, 2, 0, 0, 0}, "11", "Zweite Zuwendung"},
+};
+constexpr std::int32_t kJederSpender[] = {0};
+
+constexpr GeneratedFeldRecord betrag() {
+    GeneratedFeldRecord r =
+        feld(24, "Betrag", "/Spenden/Spender/Zuwendung/Betrag", 1, FormatcodeZahl, &kBetrag);
+    r.anzahlSbKz = std::size(kBetragZeilen);
+    r.sbKz = kBetragZeilen;
+    r.anzahlSbKzRepetition1 = std::size(kJederSpender);
+    r.sbKzRepetition1 = kJederSpender;
+    return r;
+}
+
+constexpr std::uint32_t kErsteZeile[] = {1};
+
+constexpr GeneratedFeldRecord kFelder[] = {
+    feld(20, "Bereich", "/Spenden/Bereich", 1, FormatcodeEnumeration, &kBereich),
+    pflicht(indexFeld(feld(21, "SpenderName", "/Spenden/Spender/Name", 1, FormatcodeString,
+                           &kSpenderName)),
+            kErsteZeile),
+    feld(22, "Anschrift", "/Spenden/Spender/Anschrift", 3, FormatcodeString, &kAnschrift),
+    feld(23, "Datum", "/Spenden/Spender/Zuwendung/Datum", 1, FormatcodeDatum, &kDatum),
+    betrag(),
+    feld(25, "Art", "/Spenden/Spender/Zuwendung/Art", 1, FormatcodeEnumeration, &kArt),
+    kEndeDerFelder,
+};
+
+}  // namespace
+
+const GeneratedFeldRecord* spendenFelder() {
+    return kFelder;
+}
+
+}  // namespace musterverfahren
