@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varohost {
+
+/// What the runner was asked to do.
+struct Aufruf {
+    /// The module file; empty for the one beside the runner.
+    std::string plugin;
+    /// Host settings as (key, value).
+    std::vector<std::pair<std::string, std::string>> einstellungen;
+    /// Log everything, not only warnings and errors.
+    bool ausfuehrlich = false;
+    std::string datensatz;
+};
+
+/// The call read from the command line, or the exit status when the runner is to end at once:
+/// 0 after the help text, 2 after a usage error (both already printed).
+std::pair<std::optional<Aufruf>, int> leseAufruf(int argc, char** argv);
+
+/// The module installed beside the runner: the library folder next to its program folder.
+std::string standardModulPfad();
+
+}  // namespace varohost

@@ -1,0 +1,112 @@
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "plugins/Modul.h"
+
+namespace {
+
+struct Lauf {
+    int status;
+    std::string ausgabe;
+    std::string fehler;
+};
+
+std::string leseDatei(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+/// Runs varohost with `argumente` from the folder `ordner`.
+Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
+    const std::string fehlerDatei = testing::TempDir() + "varohost_stderr.txt";
+    const std::string befehl = "cd '" + ordner + "' && '" + testhilfe::kVarohost + "' " +
+                               argumente + " 2>'" + fehlerDatei + "'";
+    FILE* rohr = popen(befehl.c_str(), "r");
+    Lauf lauf{-1, {}, {}};
+    if (rohr == nullptr) {
+        ADD_FAILURE() << befehl;
+        return lauf;
+    }
+    char puffer[4096];
+    std::size_t gelesen = 0;
+    while ((gelesen = fread(puffer, 1, sizeof puffer, rohr)) > 0) {
+        lauf.ausgabe.append(puffer, gelesen);
+    }
+    const int status = pclose(rohr);
+    lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lauf.fehler = leseDatei(fehlerDatei);
+    return lauf;
+}
+
+std::string schreibeTemp(const std::string& name, const std::string& inhalt) {
+    const std::string pfad = testing::TempDir() + name;
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+    return pfad;
+}
+
+TEST(Varohost, PrintsTheResultDocumentAndTheRecipient) {
+    const Lauf lauf = varohost("'" + testhilfe::kDatensatz + "'");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.ausgabe,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<VaroBearbeiteVorgang xmlns=\"http://talvek.example/VaroXML/1.0/"
+              "VaroBearbeiteVorgang\">\r\n\t<Erfolg/>\r\n</VaroBearbeiteVorgang>");
+    EXPECT_EQ(lauf.fehler, "varohost: Empfaenger CS (Id L)\n");
+}
+
+TEST(Varohost, LogsEverythingWhenVerbose) {
+    const Lauf lauf = varohost("-v --set ergebnis.maxHinweise=3 --plugin '" + testhilfe::kModul +
+                               "' '" + testhilfe::kDatensatz + "'");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Empfaenger CS (Id L)"), std::string::npos) << lauf.fehler;
+}
+
+TEST(Varohost, AResultCodeEndsWithStatusOneAndItsMeaning) {
+    const std::string kaputt = schreibeTemp("varohost_kaputt.xml", "<Talvek><DatenTeil>");
+    const Lauf lauf = varohost("'" + kaputt + "'");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.ausgabe, "");
+    EXPECT_NE(lauf.fehler.find("Fehler: Fehler beim Einlesen der XML-Daten"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Ergebniscode 610301006: Die XML-Daten sind nicht lesbar"),
+              std::string::npos)
+        << lauf.fehler;
+}
+
+TEST(Varohost, MissingFilesAndWrongUsageEndCleanly) {
+    struct Fall {
+        std::string argumente;
+        int status;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"/gibt/es/nicht.xml", 1, "kann nicht gelesen werden"},
+        {"--plugin /etc/hostname '" + testhilfe::kDatensatz + "'", 1, "kann nicht geladen werden"},
+        {"--plugin /gibt/es/nicht.so '" + testhilfe::kDatensatz + "'", 2, "--plugin"},
+        {"", 2, "DATENSATZ"},
+        {"--set ohneGleich x.xml", 2, "SCHLUESSEL=WERT"},
+        {"--unbekannt x.xml", 2, "--unbekannt"},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf = varohost(fall.argumente);
+        EXPECT_EQ(lauf.status, fall.status) << fall.argumente << ": " << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe.find("<?xml"), std::string::npos) << fall.argumente;
+        EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos)
+            << fall.argumente << ": " << lauf.fehler;
+    }
+}
+
+TEST(Varohost, ShowsItsHelp) {
+    const Lauf lauf = varohost("--help");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_NE(lauf.ausgabe.find("--plugin"), std::string::npos) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("--set"), std::string::npos) << lauf.ausgabe;
+}
+
+}  // namespace

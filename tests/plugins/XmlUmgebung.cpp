@@ -1,0 +1,8 @@
+#include "host/XmlUmgebung.h"
+
+namespace {
+
+[[maybe_unused]] testing::Environment* const kXmlUmgebung =
+    testing::AddGlobalTestEnvironment(new testhilfe::XmlUmgebung);
+
+}  // namespace
