@@ -6,7 +6,7 @@ namespace talvekrules_42_0 {
 
 std::string UtilFehlerLookup::getFehlertextVordefiniert(const std::string& errorKey,
                                                         unsigned fehlerId) const {
-    const std::string text = DefaultFehlerLookup::getFehlertextVordefiniert(errorKey, fehlerId);
+    std::string text = DefaultFehlerLookup::getFehlertextVordefiniert(errorKey, fehlerId);
     const auto doppelpunkt = text.find(':');
     if (text.compare(0, 4, "Feld") != 0 || doppelpunkt == std::string::npos) {
         return text;

@@ -86,13 +86,10 @@ std::vector<std::string> boeseWerte() {
     return {"",
             std::string(1, '\0'),
             std::string("2801012345676\0", 14),
-            std::string("28010\0"
-                        "2345676",
-                        13),
+            std::string("28010\0002345676", 13),
             "\xFF\xFE",
             "\xC3\x28@BW",
-            "DE\x80"
-            "123456788",
+            std::string("DE\x80") + "123456788",
             std::string(100000, '9'),
             std::string(100000, 'A'),
             "@",
@@ -147,6 +144,7 @@ TEST(VerifierRobustheitTest, ThreadsShareTheVerifiers) {
     }
     std::vector<std::vector<int>> ergebnisse(4);
     std::vector<std::thread> threads;
+    threads.reserve(ergebnisse.size());
     for (auto& ergebnis : ergebnisse) {
         threads.emplace_back([&] {
             for (const auto* v : verifier) {

@@ -24,6 +24,7 @@ constexpr std::array<std::string_view, 6> ANZEIGEFORMEN = {
 const Regex& anzeigeform(std::size_t n) {
     static const std::vector<Regex> formen = [] {
         std::vector<Regex> kompiliert;
+        kompiliert.reserve(ANZEIGEFORMEN.size());
         for (const std::string_view form : ANZEIGEFORMEN) {
             kompiliert.push_back(compilePseudoRegex(form));
         }
