@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up and builds as ./test.sh does, then runs varohost: with the arguments given, or on the
-# sample data set. The result document goes to standard output, the build's output to standard error.
+# sample data set. The result document goes to standard output, the build's output to standard
+# error. Paths in the arguments are taken from where it is called.
 # usage: ./run.sh [VAROHOST-ARGUMENTS]     (./run.sh --help lists them)
 set -euo pipefail
-cd "$(dirname "$0")"
+root=$(cd "$(dirname "$0")" && pwd)
 
-scripts/build.sh default >&2
-(($#)) || set -- examples/datensatz.xml
-exec build/bin/varohost "$@"
+"$root/scripts/build.sh" default >&2
+(($#)) || set -- "$root/examples/datensatz.xml"
+exec "$root/build/bin/varohost" "$@"

@@ -36,7 +36,7 @@ std::pair<std::optional<Aufruf>, int> leseAufruf(int argc, char** argv) {
     Aufruf aufruf;
     std::vector<std::string> einstellungen;
     app.add_option("--plugin", aufruf.plugin, "Das Modul (Vorgabe: das neben varohost)")
-        ->check(CLI::ExistingFile);
+        ->type_name("DATEI");
     app.add_option("--set", einstellungen, "Eine Einstellung des Hosts, etwa log.debug=true")
         ->type_name("SCHLUESSEL=WERT")
         ->check(pruefeEinstellung);

@@ -62,6 +62,27 @@ TEST_F(DatenverarbeitungTest, PreparesAndProcessesTheSample) {
     EXPECT_EQ(zweites, kErfolg);
 }
 
+TEST_F(DatenverarbeitungTest, SendsEveryDataSetToTheFixedRecipientWithAnyTestMarker) {
+    std::string zweiBloecke = beispiel();
+    const auto anfang = zweiBloecke.find("<Nutzdatenblock>");
+    const auto ende = zweiBloecke.find("</DatenTeil>");
+    std::string block = zweiBloecke.substr(anfang, ende - anfang);
+    block.replace(block.find("QDM-2025-000417"), 15, "QDM-2025-000418");
+    zweiBloecke.insert(ende, block);
+    const std::string landEmpfaenger = "id=\"L\">CS<";
+    zweiBloecke.replace(zweiBloecke.find(landEmpfaenger), landEmpfaenger.size(), "id=\"F\">9198<");
+
+    varo::host::SteuerfallWerte werte;
+    werte.testmerker = "123456789";
+    varo::host::Vorgang vorgang(zweiBloecke, werte);
+    ASSERT_EQ(dienst.prepare(vorgang), 0);
+    std::string ergebnis;
+    EXPECT_EQ(dienst.process(vorgang, nullptr, 0, ergebnis), 0);
+    EXPECT_EQ(ergebnis, kErfolg);
+    EXPECT_EQ(vorgang.getSteuerfall()->getTransferHeaderEmpfaenger(), "CS");
+    EXPECT_EQ(vorgang.getSteuerfall()->getTransferHeaderEmpfaengerId(), "L");
+}
+
 TEST_F(DatenverarbeitungTest, UnreadableXmlIsRefusedAndLeavesTheCallerAlone) {
     const std::string gut = beispiel();
     const std::vector<std::pair<const char*, std::string>> faelle{

@@ -2,6 +2,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,17 @@ TEST(Registrierung, EachServiceDeletesItsContextOnceAndTheModuleUnloadsTwice) {
         EXPECT_EQ(geloescht, 4) << durchlauf;
         EXPECT_FALSE(istGeladen()) << durchlauf;
     }
+}
+
+TEST(Registrierung, ANullRegistryIsRefusedWithAnException) {
+    PluginModul modul(kModul);
+    void* handle = dlopen(kModul.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    const auto initialize = reinterpret_cast<varo::plugin2::InitializeFunc>(
+        dlsym(handle, varo::plugin2::kInitializeExport));
+    ASSERT_NE(initialize, nullptr);
+    EXPECT_THROW(initialize(nullptr), std::invalid_argument);
+    dlclose(handle);
 }
 
 TEST(Registrierung, AServiceWithoutContextIsAllowed) {

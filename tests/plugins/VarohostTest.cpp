@@ -88,7 +88,8 @@ TEST(Varohost, MissingFilesAndWrongUsageEndCleanly) {
     const Fall faelle[] = {
         {"/gibt/es/nicht.xml", 1, "kann nicht gelesen werden"},
         {"--plugin /etc/hostname '" + testhilfe::kDatensatz + "'", 1, "kann nicht geladen werden"},
-        {"--plugin /gibt/es/nicht.so '" + testhilfe::kDatensatz + "'", 2, "--plugin"},
+        {"--plugin /gibt/es/nicht.so '" + testhilfe::kDatensatz + "'", 1,
+         "/gibt/es/nicht.so kann nicht geladen werden"},
         {"", 2, "DATENSATZ"},
         {"--set ohneGleich x.xml", 2, "SCHLUESSEL=WERT"},
         {"--unbekannt x.xml", 2, "--unbekannt"},
