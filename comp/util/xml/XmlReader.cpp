@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -89,15 +88,15 @@ void parseFirstStep(const char* data, std::size_t length, XmlReaderContext& cont
                     const std::string& expectedEncoding, XmlEncodingHandler& encodingHandler) {
     context.inputOffset = byteOrderMarkLength({data, length}, expectedEncoding);
     const auto offset = static_cast<std::size_t>(context.inputOffset);
-    xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(data) + offset,
-                                     length - offset, "XML Document", false);
-    // The caller keeps its bytes alive for the call, so the parser needs no copy of them.
-    input.setCopyBufToStream(false);
+    context.input = std::make_unique<xercesc::MemBufInputSource>(
+        reinterpret_cast<const XMLByte*>(data) + offset, length - offset, "XML Document", false);
+    // The caller's bytes outlive every step, so the parser needs no copy of them.
+    context.input->setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
         const auto encoding = transcodeFromString(expectedEncoding, context.transcoder);
-        input.setEncoding(encoding.get());
+        context.input->setEncoding(encoding.get());
     }
-    context.moreToParse = context.parser->parseFirst(input, context.scanToken);
+    context.moreToParse = context.parser->parseFirst(*context.input, context.scanToken);
     context.documentEncoding = encodingHandler.getActualEncoding();
 }
 

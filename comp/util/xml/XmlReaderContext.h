@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/SecurityManager.hpp>
@@ -34,6 +35,8 @@ struct XmlReaderContext {
     XmlTranscoderHandle transcoder;
     /// Bounds the parser's entity expansions; outlives the parser, which points to it.
     xercesc::SecurityManager securityManager;
+    /// The document as the parser reads it, kept for all the steps of the parse.
+    std::unique_ptr<xercesc::MemBufInputSource> input;
     /// Made by the first call.
     std::unique_ptr<xercesc::SAX2XMLReader> parser;
     xercesc::XMLPScanToken scanToken;

@@ -53,11 +53,11 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const auto tagStart = findTagStart(document_, tagEnd);
     context_.openElements.push_back({tagEnd, tagStart});
 
-    // The map for the declarations of the children goes on in every case, so that a later call
-    // over the same context still finds the levels in step with the open elements.
     const bool stopHere =
         !stopSteps_.empty() && isFullXPathMatch(stopSteps_, context_.currentPath.steps());
     stop_ = stopHere || (attributesMatter_ && matchAttributes(attributes, tagStart, tagEnd));
+    // The map for the declarations of the children goes on even when the parse stops here, so
+    // that a later call over the same context finds the levels in step with the open elements.
     context_.namespaceDeclarations.emplace_back();
     if (!stop_ && output_ != nullptr) {
         copyStartTags(tagEnd);

@@ -52,10 +52,10 @@ void bindRecord(XmlRequestState& state) {
     for (; bound->record == nullptr; bound = bound->parent) {
         chain.push_back(bound);
     }
+    std::reverse(chain.begin(), chain.end());
     XmlRequestState* parent = bound;
     bool first = true;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        XmlRequestState* child = *it;
+    for (XmlRequestState* child : chain) {
         auto& parentRecord = *parent->record;
         auto path = sharedChildPath(parentRecord, child->path);
         if (!first || parentRecord.subResults.empty()) {

@@ -192,7 +192,7 @@ TEST(XmlReaderTest, ContinuesAParseThroughItsContext) {
     const auto after = parseXml(doc.data(), doc.size(), requests({{"a", 1}}), "", &context, "");
     EXPECT_FALSE(after.hasResult(0));
 
-    const std::string other = doc;
+    const std::string other(doc.begin(), doc.end());
     EXPECT_THROW(parseXml(other.data(), other.size(), requests({{"a", 1}}), "", &context, ""),
                  std::invalid_argument);
 }
