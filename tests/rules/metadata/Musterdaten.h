@@ -78,7 +78,8 @@ public:
         throw std::logic_error(std::string("no container record ") + pfad);
     }
 
-    std::unique_ptr<MetaDatenartVZApp> baue(const ITableCache& cache) {
+    /// A root over the records as they now stand; cache may be null.
+    std::unique_ptr<MetaDatenartVZApp> baue(const ITableCache* cache) {
         feldZeiger.clear();
         for (const auto& array : felder) {
             feldZeiger.push_back(array.data());
@@ -90,7 +91,7 @@ public:
         }
         regelZeiger.push_back(nullptr);
         return std::make_unique<MetaDatenartVZApp>(datenart, feldZeiger.data(), regelZeiger.data(),
-                                                   container.data(), &cache);
+                                                   container.data(), cache);
     }
 
     GeneratedDatenartRecord datenart;
