@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,9 +94,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"NL", "133566705B00", false}, Fall{"NL", "133566705B99", true},
                     Fall{"NL", "592630724B88", false}));
 
-// Schemes with birth dates that hold in any year from 2001 to 2099.
+int jahr2026() {
+    return 2026;
+}
+
+class GeburtsdatumTest : public testing::TestWithParam<Fall> {};
+
+TEST_P(GeburtsdatumTest, AnswersItsRule) {
+    const BulgarienValidator bulgarien(jahr2026);
+    const LettlandValidator lettland(jahr2026);
+    const TschechienValidator tschechien(jahr2026);
+    const std::map<std::string, const IUstIdNrValidator*> validatoren = {
+        {"BG", &bulgarien}, {"LV", &lettland}, {"CZ", &tschechien}};
+    EXPECT_EQ(validatoren.at(GetParam().code)->isValid(GetParam().nummer), GetParam().gueltig);
+}
+
+// Schemes with birth dates, read in the year 2026.
 INSTANTIATE_TEST_SUITE_P(
-    Geburtsdaten, LaenderregelTest,
+    Jahr2026, GeburtsdatumTest,
     testing::Values(Fall{"BG", "123456786", true}, Fall{"BG", "612330669", true},
                     Fall{"BG", "612330660", false}, Fall{"BG", "7501010010", true},
                     Fall{"BG", "7541010019", true}, Fall{"BG", "7521010014", true},
@@ -108,10 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"CZ", "521301123", false}, Fall{"CZ", "526301123", false},
                     Fall{"CZ", "672014748", true}, Fall{"CZ", "8551195620", true},
                     Fall{"CZ", "0806020127", true}));
-
-int jahr2026() {
-    return 2026;
-}
 
 TEST(TschechienValidatorTest, RefusesBirthYearsStillToCome) {
     const TschechienValidator validator(jahr2026);
