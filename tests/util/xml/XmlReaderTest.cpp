@@ -68,11 +68,17 @@ TEST(XmlReaderTest, KeepsTheSlotOfARequestWithoutMatch) {
 
     const auto none = parse(doc, requests({{"x", 1}}));
     EXPECT_FALSE(none.hasError());
+    const char* untouched = "u";
+    std::size_t length = 7;
+    EXPECT_FALSE(none.getFirstRange(0, untouched, length));
+    EXPECT_STREQ(untouched, "u");
+    EXPECT_EQ(length, 7u);
     EXPECT_FALSE(none.hasResult(0));
     EXPECT_EQ(none.getValue(0), "");
     EXPECT_EQ(none.getIndex("x"), static_cast<std::size_t>(-1));
     EXPECT_EQ(none.getSubResult(0).getErrorKind(), XmlErrorKind::NoResults);
     EXPECT_EQ(none.getSubResult(0).getErrorText(), "No results");
+    EXPECT_TRUE(none.getSubResult(0).hasError());
 }
 
 TEST(XmlReaderTest, CountsPositionsByLocalNameAndKeepsOwnNamespaceDeclarations) {
@@ -171,6 +177,23 @@ TEST(XmlReaderTest, ChecksTheDeclaredEncoding) {
     EXPECT_TRUE(unchecked.isEncodingDeclared());
     const std::string bare = "<?xml version=\"1.0\"?><a>x</a>";
     EXPECT_FALSE(parse(bare, requests({{"a", 1}})).isEncodingDeclared());
+}
+
+TEST(XmlReaderTest, ReportsAnEncodingTheParserCannotRead) {
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"X-NIRGENDS\"?><a>x</a>";
+    const auto forced = parse(doc, requests({{"a", 1}}), "", "X-NIRGENDS");
+    EXPECT_EQ(forced.getErrorKind(), XmlErrorKind::ParserError);
+    EXPECT_EQ(forced.getErrorText().rfind("Fehler beim Einlesen der XML-Daten. Code: ", 0), 0u);
+    EXPECT_NE(forced.getErrorText().find(" Nachricht: \"unable to create converter"),
+              std::string::npos)
+        << forced.getErrorText();
+    EXPECT_EQ(parse(doc, requests({{"a", 1}}), "", "").getErrorKind(), XmlErrorKind::SyntaxError);
+
+    const XmlResultSet unknown(std::vector<XmlResultRecord>(2), "X-NIRGENDS", true);
+    EXPECT_EQ(unknown.getErrorKind(), XmlErrorKind::EncodingError);
+    EXPECT_EQ(unknown.getErrorText(), "Konnte Transcoder fuer \"X-NIRGENDS\" nicht initialisieren");
+    EXPECT_EQ(unknown.getXPath(1), "") << "the records stay";
+    EXPECT_TRUE(unknown.isEncodingDeclared());
 }
 
 TEST(XmlReaderTest, RequestPathWithoutNumberLeavesTheCall) {
