@@ -117,19 +117,19 @@ private:
 class FakeMetaDaten : public IMetaDataValidierung {
 public:
     struct Feld {
-        std::string uniqueName;
-        std::string pfad;
-        std::vector<long> maxIndices;
+        std::string uniqueName{};
+        std::string pfad{};
+        std::vector<long> maxIndices{};
         int maxUsb = -2;
         bool indexFeld = false;
         bool explizitPflicht = false;
         IFormatDefinition* format = nullptr;
     };
     struct Container {
-        std::string pfad;
-        std::vector<long> maxIndices;
+        std::string pfad{};
+        std::vector<long> maxIndices{};
         int maxUsb = -2;
-        std::vector<std::string> indexFelder;  ///< unique names of fields declared with feld()
+        std::vector<std::string> indexFelder{};  ///< unique names of fields declared with feld()
     };
 
     FakeMetaDaten& feld(Feld f) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/model/iteration/IterationState.h"
+
+namespace talvekrules_42_0 {
+
+class IterationInterval;
+
+/// An odometer over the combinations of an IterationInterval, the last position fastest. Valid
+/// while its interval lives and is not changed; copies walk on independently over the same
+/// interval.
+class IterationIntervalIterator {
+public:
+    explicit IterationIntervalIterator(const IterationInterval* interval);
+
+    bool hasNext() const { return hasNext_; }
+    /// The current combination, then advances. Throws std::runtime_error "NoSuchElement" when
+    /// there is none.
+    IterationState next();
+
+    /// Points the iterator at a copy of its interval, keeping its position.
+    void rebind(const IterationInterval* interval) { interval_ = interval; }
+
+private:
+    bool advance(std::size_t position, bool first);
+    bool countingStep(std::size_t position, bool first);
+    bool semanticStep(std::size_t position, bool first);
+    bool acceptsCombination() const;
+    bool prefixExists(std::size_t position);
+
+    const IterationInterval* interval_;
+    bool hasNext_;
+    std::vector<std::string> semanticValues_;
+    std::vector<int> current_;
+    std::string currentSemanticValue_;
+    std::vector<int> prefix_;  // scratch buffer of the prefix test
+};
+
+}  // namespace talvekrules_42_0

@@ -1,0 +1,162 @@
+#include <climits>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "rules/model/index/IndexTupleRegistry.h"
+#include "rules/model/iteration/IterationInterval.h"
+#include "rules/model/iteration/LevelMask.h"
+
+namespace talvekrules_42_0 {
+namespace {
+
+using V = std::vector<int>;
+
+std::vector<V> alleIndizes(const IterationInterval& interval) {
+    std::vector<V> zustaende;
+    for (IterationIntervalIterator it = interval.begin(); it.hasNext();) {
+        zustaende.push_back(it.next().getIndizes());
+    }
+    return zustaende;
+}
+
+IndexTupleRegistry registryMit(const std::vector<V>& tupel) {
+    IndexTupleRegistry registry;
+    for (const V& t : tupel) {
+        registry.registerIndexTuple(RtInternalIdentifier("F", V(t.begin() + 1, t.end()), t[0]));
+    }
+    return registry;
+}
+
+TEST(IterationOdometer, LastPositionRunsFastest) {
+    const IterationInterval interval({1, 1, 1}, {1, 2, 2});
+    IterationIntervalIterator it = interval.begin();
+    std::vector<V> zustaende;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(it.hasNext());
+        zustaende.push_back(it.next().getIndizes());
+    }
+    EXPECT_EQ(zustaende, (std::vector<V>{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}}));
+    EXPECT_FALSE(it.hasNext());
+    try {
+        it.next();
+        FAIL() << "expected NoSuchElement";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "NoSuchElement");
+    }
+}
+
+TEST(IterationOdometer, EmptyPositionYieldsNothing) {
+    const IterationInterval interval({1, 3, 1}, {2, 2, 5});
+    EXPECT_TRUE(alleIndizes(interval).empty());
+    EXPECT_EQ(interval.getCombinationCount(), 0);
+    EXPECT_EQ(interval.firstOrLower().getIndizes(), (V{1, 3, 1}));
+    EXPECT_EQ(IterationInterval({1, -6}, {1, -6}).firstOrLower().getIndizes(), (V{1, 1}));
+    EXPECT_EQ(alleIndizes(IterationInterval({}, {})), (std::vector<V>{{}}));
+    EXPECT_THROW(IterationInterval({1, 1}, {1}), std::invalid_argument);
+}
+
+TEST(IterationOdometer, CombinationCountAndLimit) {
+    EXPECT_EQ(IterationInterval({1, 1}, {4, 5}).getCombinationCount(), 20);
+    EXPECT_EQ(IterationInterval({1, 1, 1}, {100000, 100000, 100000}).getCombinationCount(),
+              INT_MAX);
+    EXPECT_EQ(IterationInterval({INT_MIN}, {INT_MAX}).getCombinationCount(), INT_MAX);
+    EXPECT_FALSE(IterationInterval({1, 1}, {10, 10}).exceedsLimit());
+    EXPECT_TRUE(IterationInterval({1, 1}, {101, 1}).exceedsLimit());
+    EXPECT_FALSE(IterationInterval({1, 5, 1}, {10, 1, 10}).exceedsLimit());  // empty middle skipped
+    EXPECT_FALSE(IterationInterval({}, {}).exceedsLimit());
+}
+
+TEST(IterationOdometer, RegistrySkipsPrefixesThatDoNotOccur) {
+    const IndexTupleRegistry registry = registryMit({{1, 1, 1}, {1, 1, 2}, {1, 3, 1}});
+    const IterationInterval interval({1, 1, 1}, {1, 5, 5}, &registry, -1);
+    EXPECT_EQ(alleIndizes(interval), (std::vector<V>{{1, 1, 1}, {1, 1, 2}, {1, 3, 1}}));
+
+    // A level reset to its lower bound is not tested.
+    const IndexTupleRegistry andere = registryMit({{1, 1, 1}, {1, 1, 2}, {1, 3, 2}});
+    const IterationInterval zweites({1, 1, 1}, {1, 5, 5}, &andere, -1);
+    EXPECT_EQ(alleIndizes(zweites), (std::vector<V>{{1, 1, 1}, {1, 1, 2}, {1, 3, 1}, {1, 3, 2}}));
+}
+
+TEST(IterationOdometer, WildcardLevelIgnoresThePositionAfterIt) {
+    const IndexTupleRegistry registry = registryMit({{1, 2, 1}, {1, 4, 3}});
+    const IterationInterval interval({1, 2, 1}, {1, 4, 3}, &registry, 0);
+    // A prefix that ends at position 1 is tested exactly; a longer one compares position 1 as
+    // the wildcard, so {1, 2, 3} passes through {1, 4, 3}.
+    EXPECT_EQ(alleIndizes(interval), (std::vector<V>{{1, 2, 1}, {1, 2, 3}, {1, 4, 1}, {1, 4, 3}}));
+}
+
+TEST(IterationOdometer, RegistryOnlyForLargeIntervals) {
+    const IndexTupleRegistry registry = registryMit({{1, 1}});
+    IterationInterval klein({1, 1}, {1, 100});
+    klein.useRegistryIfLarge(&registry);
+    EXPECT_EQ(klein.getRegistry(), nullptr);
+    EXPECT_EQ(alleIndizes(klein).size(), 100u);
+    IterationInterval gross({1, 1}, {1, 101});
+    gross.useRegistryIfLarge(&registry);
+    EXPECT_EQ(alleIndizes(gross), (std::vector<V>{{1, 1}}));
+}
+
+TEST(IterationOdometer, FixedSemanticValue) {
+    IterationInterval interval({1, 1, -6}, {1, 2, -6});
+    interval.setFixedSemanticValue("K");
+    std::vector<std::pair<V, std::string>> zustaende;
+    for (IterationIntervalIterator it = interval.begin(); it.hasNext();) {
+        const IterationState s = it.next();
+        zustaende.emplace_back(s.getIndizes(), s.getSemanticValue());
+    }
+    EXPECT_EQ(zustaende,
+              (std::vector<std::pair<V, std::string>>{{{1, 1, -6}, "K"}, {{1, 2, -6}, "K"}}));
+    // Without any source of semantic values the semantic position has none.
+    EXPECT_TRUE(alleIndizes(IterationInterval({1, -6}, {2, -6})).empty());
+}
+
+TEST(IterationOdometer, SemanticPositionTestsPrefixesWithWildcard) {
+    const IndexTupleRegistry registry = registryMit({{1, 2, 1}, {1, 4, 7}});
+    IterationInterval interval({1, -6, 1}, {1, -6, 7}, &registry, -1);
+    interval.setFixedSemanticValue("K");
+    EXPECT_EQ(alleIndizes(interval), (std::vector<V>{{1, -6, 1}, {1, -6, 7}}));
+}
+
+TEST(IterationOdometer, FilterAcceptsFullCombinations) {
+    const IterationFilter gerade = [](const IterationState& s) { return s.getIndex(1) % 2 == 0; };
+    const IterationInterval interval({1, 1}, {2, 4}, &gerade);
+    EXPECT_EQ(alleIndizes(interval), (std::vector<V>{{1, 2}, {1, 4}, {2, 2}, {2, 4}}));
+    const IterationFilter leer;
+    EXPECT_THROW(IterationInterval({1}, {1}, &leer).begin(), std::bad_function_call);
+}
+
+TEST(IterationOdometer, NarrowingAndLimits) {
+    IterationInterval interval({1, 1, 1}, {5, 5, 1});
+    EXPECT_TRUE(interval.limitLevel(0, 3));
+    EXPECT_EQ(interval.getUpper()[0], 3);
+    EXPECT_FALSE(interval.limitLevel(0, 4));
+    EXPECT_TRUE(interval.limitLevel(1, -7));
+    EXPECT_EQ(interval.getUpper()[1], 1);     // never below the lower bound
+    EXPECT_FALSE(interval.limitLevel(2, 0));  // not a range
+    EXPECT_THROW(interval.limitLevel(3, 1), std::out_of_range);
+
+    IterationInterval eng({1, 1, 1}, {3, 4, 5});
+    EXPECT_TRUE(eng.narrowTo(1, 0));
+    EXPECT_FALSE(eng.narrowTo(1, 5));
+    EXPECT_TRUE(eng.narrowAll({2, 3}));
+    EXPECT_EQ(eng.getLower(), (V{1, 2, 3}));
+    EXPECT_EQ(eng.getUpper(), (V{3, 2, 3}));
+    EXPECT_FALSE(eng.narrowAll({9}));
+}
+
+TEST(LevelMaskTest, SelectsFromTheLastEntryOn) {
+    const LevelMask mask{false, false};
+    EXPECT_FALSE(isLevelSelected(mask, 0));
+    EXPECT_TRUE(isLevelSelected(mask, 1));
+    EXPECT_TRUE(isLevelSelected(mask, 5));
+    EXPECT_FALSE(isLastLevelSelected(mask));
+    EXPECT_TRUE(isLevelSelected(LevelMask{}, 3));
+    EXPECT_TRUE(isLastLevelSelected(LevelMask{}));
+    EXPECT_TRUE(isMaskSet(mask));
+    EXPECT_TRUE(isMaskEmpty(LevelMask{}));
+    EXPECT_TRUE(isLevelSelected(LevelMask{true, false, false}, 0));
+}
+
+}  // namespace
+}  // namespace talvekrules_42_0
