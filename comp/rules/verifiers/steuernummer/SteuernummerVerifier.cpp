@@ -129,9 +129,9 @@ bool SteuernummerVerifier::pruefePruefziffer(const std::string& wert,
             "erwartete Laenge 12.");
     }
     const int pruefziffer = wert[12] - '0';
-    const auto& verfahren_ = verfahrenNachName();
-    const auto it = verfahren_.find(verfahren.getBezeichnung());
-    return it != verfahren_.end() && it->second(wert, pruefziffer, verfahren);
+    const auto& bekannte = verfahrenNachName();
+    const auto it = bekannte.find(verfahren.getBezeichnung());
+    return it != bekannte.end() && it->second(wert, pruefziffer, verfahren);
 }
 
 std::string SteuernummerVerifier::getFehlertext(const std::string& wert,
