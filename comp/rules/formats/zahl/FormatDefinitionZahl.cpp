@@ -89,14 +89,11 @@ std::string FormatDefinitionZahl::getLeerwert(const IMetaDataValidierung* meta,
     if (meta == nullptr) {
         throw std::invalid_argument("Der Leerwert eines Zahlenformats braucht die Metadaten.");
     }
-    if (nullen_.empty()) {
-        return "0";
-    }
     const DarstellungsInformation keineDarstellung;
     const KonvertierungsInformation info(meta->getDezimaltrenner(),
                                          darstellung != nullptr ? *darstellung : keineDarstellung,
                                          static_cast<unsigned>(meta->getJahr()));
-    return "0" + std::string(1, info.getDezimalTrenner()) + nullen_;
+    return nullen_.empty() ? "0" : "0" + std::string(1, info.getDezimalTrenner()) + nullen_;
 }
 
 int FormatDefinitionZahl::getFormatArt() const {

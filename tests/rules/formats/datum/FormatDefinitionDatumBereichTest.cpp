@@ -7,8 +7,6 @@
 namespace talvekrules_42_0 {
 namespace {
 
-using test::PruefUmgebung;
-
 DatumBereichParameter bereich(const char* muster, bool jahrPruefung = false, int jahresbezug = 0,
                               const char* trenner = "-") {
     return DatumBereichParameter{muster, jahrPruefung, {}, trenner, jahresbezug};

@@ -172,6 +172,17 @@ TEST(ZahlPruefung, OhneMeldungGleichesErgebnisOhneEintrag) {
     EXPECT_EQ(umgebung.pruefe(format, "+1,00", true).ergebnis, 1);
 }
 
+TEST(ZahlPruefung, ZweiteTextfamilie) {
+    PruefUmgebung umgebung(darstellung({{"DezimalTrenner", ","}}));
+    const FormatDefinitionZahl plus(Zahl().nach(2).p);
+    EXPECT_EQ(umgebung.pruefe(plus, "+1,00", false, true).text(),
+              "Feld '$P$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive Werte dürfen kein "
+              "Vorzeichen enthalten.");
+    const FormatDefinitionZahl minimum(Zahl().bereich("0.5", "").p);
+    EXPECT_EQ(umgebung.pruefe(minimum, "0,4", false, true).text(),
+              "Der im Feld '$P$' enthaltene Wert muss größer oder gleich 0,5 sein.");
+}
+
 TEST(ZahlPruefung, UnvereinbareNachkommastellenWerfenAusDerPruefung) {
     const FormatDefinitionZahl format(Zahl().nach(3, 2).p);
     PruefUmgebung umgebung;
