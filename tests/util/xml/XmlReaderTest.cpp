@@ -94,6 +94,24 @@ TEST(XmlReaderTest, CountsPositionsByLocalNameAndKeepsOwnNamespaceDeclarations) 
     EXPECT_EQ(result.getValue(2), "urn:z");
 }
 
+TEST(XmlReaderTest, CountsPositionsAmongManyNamesAndLevels) {
+    std::string doc = "<r>";
+    for (int round = 1; round <= 2; ++round) {
+        doc += "<g>";
+        for (int name = 0; name < 40; ++name) {
+            const auto tag = "n" + std::to_string(name);
+            doc += "<" + tag + ">" + std::to_string(round) + tag + "</" + tag + ">";
+        }
+        doc += "<n30>" + std::to_string(round) + "again</n30></g>";
+    }
+    doc += "</r>";
+    const auto result =
+        parse(doc, requests({{"r/g[2]/n30[2]", 1}, {"r/g/n39[1]", -1}, {"r/g[1]/n2[2]", 1}}));
+    EXPECT_EQ(result.getValue(0), "2again");
+    EXPECT_EQ(result.getValues(1), (std::vector<std::string>{"1n39", "2n39"}));
+    EXPECT_FALSE(result.hasResult(2));
+}
+
 TEST(XmlReaderTest, AttributeScanFollowsTheQuotesOfTheTag) {
     const std::string doc = "<a\tx='say \"hi\" > there'\r\n y=\"2\"><b\ny='3'/></a>";
     const auto result = parse(doc, requests({{"a/@x", 1}, {"a/@y", 1}, {"a/b/@y", 1}}));
