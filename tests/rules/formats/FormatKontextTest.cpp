@@ -87,6 +87,38 @@ TEST(FormatKontext, StillerKontextBrauchtKeinenEmpfaenger) {
     }
 }
 
+/// A data set that counts how often a message asked for a field's path.
+class ZaehlendeDaten : public test::TestDaten {
+public:
+    ZaehlendeDaten() : TestDaten("P") {}
+    std::string getPfadText(const IIdentifier* feld) const override {
+        ++anfragen;
+        return TestDaten::getPfadText(feld);
+    }
+    mutable int anfragen = 0;
+};
+
+TEST(FormatKontext, GueltigeUndStilleWerteBauenKeineMeldung) {
+    PruefUmgebung umgebung;
+    ZaehlendeDaten daten;
+    test::TestErgebnis ergebnis;
+    for (const FormatMitWerten& f : alleFormate()) {
+        const auto pruefe = [&](const std::string& wert, bool keineMeldung) {
+            const FormatPruefungKontext kontext(std::string(wert), &umgebung.feld, &ergebnis,
+                                                keineMeldung, &umgebung.info, nullptr, nullptr,
+                                                &daten, false);
+            return f.format->validate(kontext, &umgebung.meta);
+        };
+        EXPECT_EQ(pruefe(f.gueltig, false), 0);
+        EXPECT_EQ(pruefe(f.ungueltig, true), 1);
+        EXPECT_EQ(daten.anfragen, 0) << f.format->getFormatArt();
+        EXPECT_EQ(pruefe(f.ungueltig, false), 1);
+        EXPECT_GE(daten.anfragen, 1) << f.format->getFormatArt();
+        daten.anfragen = 0;
+    }
+    EXPECT_EQ(ergebnis.meldungen.size(), alleFormate().size());
+}
+
 TEST(FormatKontext, JedesFormatIstSichSelbstGleich) {
     for (const FormatMitWerten& f : alleFormate()) {
         EXPECT_EQ(f.format->compare(f.gueltig, f.gueltig), 0) << f.format->getFormatArt();
