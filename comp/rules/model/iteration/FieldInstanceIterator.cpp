@@ -179,7 +179,9 @@ bool FieldInstanceIterator::fehlendeInstanzen(const FieldInstanceIndex& index,
 }
 
 FieldInstanceCursor::FieldInstanceCursor(const FieldInstanceIterator* iterator)
-    : iterator_(iterator), position_(iterator->getInterval().begin()) {}
+    : iterator_(iterator),
+      position_(iterator != nullptr ? iterator->getInterval().begin()
+                                    : IterationIntervalIterator(nullptr)) {}
 
 RtInternalIdentifier FieldInstanceCursor::next() {
     return iterator_->instanceFor(position_.next());

@@ -81,6 +81,7 @@ private:
 /// Walks the instances of a FieldInstanceIterator. Valid while that iterator lives unchanged.
 class FieldInstanceCursor {
 public:
+    /// At the first instance. Throws std::invalid_argument for a null iterator.
     explicit FieldInstanceCursor(const FieldInstanceIterator* iterator);
 
     bool hasNext() const { return position_.hasNext(); }

@@ -9,8 +9,19 @@
 
 namespace talvekrules_42_0 {
 
+namespace {
+
+const IterationInterval* geprueft(const IterationInterval* interval) {
+    if (interval == nullptr) {
+        throw std::invalid_argument("Iterator ohne Iterationsintervall");
+    }
+    return interval;
+}
+
+}  // namespace
+
 IterationIntervalIterator::IterationIntervalIterator(const IterationInterval* interval)
-    : interval_(interval), hasNext_(false), current_(interval->lower_) {
+    : interval_(geprueft(interval)), hasNext_(false), current_(interval->lower_) {
     hasNext_ = advance(0, true);
 }
 

@@ -14,6 +14,7 @@ class IterationInterval;
 /// interval.
 class IterationIntervalIterator {
 public:
+    /// At the first combination. Throws std::invalid_argument for a null interval.
     explicit IterationIntervalIterator(const IterationInterval* interval);
 
     bool hasNext() const { return hasNext_; }

@@ -54,6 +54,7 @@ TEST(IterationOdometer, EmptyPositionYieldsNothing) {
     EXPECT_EQ(IterationInterval({1, -6}, {1, -6}).firstOrLower().getIndizes(), (V{1, 1}));
     EXPECT_EQ(alleIndizes(IterationInterval({}, {})), (std::vector<V>{{}}));
     EXPECT_THROW(IterationInterval({1, 1}, {1}), std::invalid_argument);
+    EXPECT_THROW(IterationIntervalIterator(nullptr), std::invalid_argument);
 }
 
 TEST(IterationOdometer, CombinationCountAndLimit) {

@@ -9,7 +9,7 @@ namespace talvekrules_42_0 {
 
 /// Collects the parts of an IdentifierTemplate step by step. Every setter returns the builder.
 /// Starts with no name, usb (0, 0), no levels, an empty semantic template, absolute, no
-/// `attribut` and no filter.
+/// `attribut` and no filter. A builder belongs to one thread.
 class IdentifierTemplateBuilder {
 public:
     IdentifierTemplateBuilder();
