@@ -1,9 +1,5 @@
 #include "rules/formats/string/FormatDefinitionString.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
-
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatArt.h"
 #include "rules/api/metadata/keys/MetaFeldSchluessel.h"
@@ -11,85 +7,15 @@
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/FormatVergleich.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
-#include "rules/model/text/Regex.h"
-#include "rules/model/text/StringUtil.h"
 
 namespace talvekrules_42_0 {
 namespace {
-
-const std::string& leererText() {
-    static const std::string leer;
-    return leer;
-}
 
 int vorzeichen(long differenz) {
     return differenz < 0 ? -1 : (differenz > 0 ? 1 : 0);
 }
 
 }  // namespace
-
-int FormatDefinitionString::validate(const FormatPruefungKontext& kontext,
-                                     const IMetaDataValidierung* /*meta*/) const {
-    const KonvertierungsInformation& info = pruefeKontext(kontext);
-    const std::string& wert = kontext.getWert();
-    if (!muster_.empty()) {
-        if (!regex_) {
-            throw std::runtime_error(musterFehler_);
-        }
-        RegexMatcher matcher(*regex_, wert);
-        if (!matcher.matchesWhole()) {
-            return meldeFormatFehler(FehlerKey::stringFalschesMuster, kontext,
-                                     [&] { return replaceFeldPlatzhalter(fehlertext_, kontext); });
-        }
-    } else if (!pruefeMitglied(wert, info)) {
-        return meldeFormatFehler(FehlerKey::stringFalschesMuster, kontext, [&] {
-            return replaceFeldPlatzhalter(getFehlertext(kontext.isQuovTexte()), kontext);
-        });
-    }
-    return pruefeZeichen(kontext);
-}
-
-bool FormatDefinitionString::pruefeMitglied(const std::string& wert,
-                                            const KonvertierungsInformation& info) const {
-    if (werteMenge_.empty() || istOffen()) {
-        return true;
-    }
-    if (info.isKonvertiereEnumerationen() && !wertZuOberflaeche_.empty()) {
-        return std::find(oberflaechenwerte_.begin(), oberflaechenwerte_.end(), wert) !=
-               oberflaechenwerte_.end();
-    }
-    return werteMenge_.count(wert) != 0;
-}
-
-/// Line breaks, then the length in characters.
-int FormatDefinitionString::pruefeZeichen(const FormatPruefungKontext& kontext) const {
-    const std::string& wert = kontext.getWert();
-    if (!zeilenumbruch_ && wert.find_first_of("\n\r") != std::string::npos) {
-        return meldeFormatFehler(FehlerKey::stringMitNewline, kontext, [&] {
-            return getFormalerFehlertext(FormalerFehler::stringMitNewline, kontext.isQuovTexte());
-        });
-    }
-    if (minLaenge_ <= 0 && maxLaenge_ <= 0) {
-        return 0;
-    }
-    const int laenge = StringUtil::utf8Length(wert);
-    const auto meldeLaenge = [&](const char* key, unsigned id, const char* platzhalter,
-                                 int grenze) {
-        return meldeFormatFehler(key, kontext, [&] {
-            return StringUtil::replaceAll(getFormalerFehlertext(id, kontext.isQuovTexte()),
-                                          platzhalter, std::to_string(grenze));
-        });
-    };
-    if (minLaenge_ > 0 && laenge < minLaenge_) {
-        return meldeLaenge(FehlerKey::stringZuKurz, FormalerFehler::stringZuKurz, "<minLength>",
-                           minLaenge_);
-    }
-    if (maxLaenge_ > 0 && laenge > maxLaenge_) {
-        return meldeLaenge(FehlerKey::stringZuLang, FormalerFehler::stringZuLang, "<maxLength>",
-                           maxLaenge_);
-    }
-    return 0;
-}
 
 const boost::any* FormatDefinitionString::getWert(const std::string& key) const {
     using K = MetaFeldSchluessel;
@@ -151,41 +77,6 @@ std::string FormatDefinitionString::getFehlertext(bool quovTexte) const {
 
 bool FormatDefinitionString::istOffen() const {
     return feldtypText_ == "NichtAbgeschlosseneEnumeration";
-}
-
-const std::string& FormatDefinitionString::getEnumerationKategorieWert(
-    const std::string& wert, const std::string& kategorie) const {
-    if (tabelle_ != nullptr) {
-        const auto zeile = ersteZeile_.find(wert);
-        const auto spalte = tabelle_->find(schluesselSpalte_ + "." + kategorie);
-        if (zeile == ersteZeile_.end() || spalte == tabelle_->end() ||
-            zeile->second >= spalte->second.size()) {
-            return leererText();
-        }
-        return spalte->second[zeile->second];
-    }
-    const auto eintrag = kategorieWerte_.find(wert);
-    if (eintrag == kategorieWerte_.end()) {
-        return leererText();
-    }
-    const auto text = eintrag->second.find(kategorie);
-    return text != eintrag->second.end() ? text->second : leererText();
-}
-
-std::set<std::string> FormatDefinitionString::getEnumerationWerteZuKategorie(
-    const std::vector<std::string>& kategorieWerte) const {
-    std::set<std::string> werte;
-    const auto gruppe = zeilenNachKategorie_.find(kategorieWerte);
-    if (tabelle_ == nullptr || gruppe == zeilenNachKategorie_.end()) {
-        return werte;
-    }
-    for (const Zeile& zeile : gruppe->second) {
-        const auto schluessel = zeile.find(schluesselSpalte_);
-        if (schluessel != zeile.end()) {
-            werte.insert(schluessel->second);
-        }
-    }
-    return werte;
 }
 
 }  // namespace talvekrules_42_0
