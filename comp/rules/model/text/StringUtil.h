@@ -99,7 +99,7 @@ public:
     /// The code points [start, start + count) re-encoded; the end saturates at the largest size.
     /// From a byte that does not decode on, every further step up to the end is written as
     /// UTF8_FEHLER (EF BF BF). When the end saturated, there is no such bound and the text ends
-    /// with the first of these instead.
+    /// with the first of these instead. A result too long to hold throws std::length_error.
     static std::string utf8Substring(const std::string& text, std::size_t start, std::size_t count);
 };
 
