@@ -54,6 +54,8 @@ public:
     using KeyFieldSet = std::set<const RtInternalIdentifier*>;
     using NamedValues = std::map<std::string, const std::string*>;
 
+    /// Throws std::invalid_argument for null metadata; mode and conversion settings may be null
+    /// (no tax-number data, no display settings for the default keys).
     FieldInstanceIndex(const IMetaDataValidierung* meta, const ValidierungsModus* modus,
                        const KonvertierungsInformation* konvertierung);
     FieldInstanceIndex(const FieldInstanceIndex&) = delete;
