@@ -86,16 +86,20 @@ std::uint64_t byteOrderMarkLength(std::string_view document, const std::string& 
 
 void parseFirstStep(const char* data, std::size_t length, XmlReaderContext& context,
                     const std::string& expectedEncoding, XmlEncodingHandler& encodingHandler) {
-    context.inputOffset = byteOrderMarkLength({data, length}, expectedEncoding);
-    const auto offset = static_cast<std::size_t>(context.inputOffset);
+    const auto encoding = expectedEncoding.empty()
+                              ? XmlTextHolder()
+                              : transcodeFromString(expectedEncoding, context.transcoder);
+    const auto offset = byteOrderMarkLength({data, length}, expectedEncoding);
     context.input = std::make_unique<xercesc::MemBufInputSource>(
         reinterpret_cast<const XMLByte*>(data) + offset, length - offset, "XML Document", false);
     // The caller's bytes outlive every step, so the parser needs no copy of them.
     context.input->setCopyBufToStream(false);
-    if (!expectedEncoding.empty()) {
-        const auto encoding = transcodeFromString(expectedEncoding, context.transcoder);
+    if (encoding.get() != nullptr) {
         context.input->setEncoding(encoding.get());
     }
+    context.inputOffset = offset;
+    context.document = data;
+    context.documentLength = length;
     context.moreToParse = context.parser->parseFirst(*context.input, context.scanToken);
     context.documentEncoding = encodingHandler.getActualEncoding();
 }
@@ -143,7 +147,7 @@ XmlResultSet runXmlReader(const char* data, std::size_t length, const XPathQuery
         holder = createXmlReaderContext();
     }
     auto& state = *holder;
-    const bool continuation = state.parser != nullptr;
+    const bool continuation = state.input != nullptr;
     if (continuation && (state.document != data || state.documentLength != length)) {
         throw std::invalid_argument(
             "Eine Fortsetzung des Lesens muss dieselben XML-Daten erhalten wie der erste Aufruf");
@@ -152,10 +156,8 @@ XmlResultSet runXmlReader(const char* data, std::size_t length, const XPathQuery
         output->reserve(output->size() + length);
     }
     XmlReaderHandler handler(data, length, root, stopPath, state, registry, output);
-    if (!continuation) {
+    if (state.parser == nullptr) {
         state.parser = makeParser(state);
-        state.document = data;
-        state.documentLength = length;
     }
     XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
     HandlerInstallation installation(*state.parser, handler, encodingHandler);

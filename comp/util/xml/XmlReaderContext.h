@@ -35,7 +35,8 @@ struct XmlReaderContext {
     XmlTranscoderHandle transcoder;
     /// Bounds the parser's entity expansions; outlives the parser, which points to it.
     xercesc::SecurityManager securityManager;
-    /// The document as the parser reads it, kept for all the steps of the parse.
+    /// The document as the parser reads it, kept for all the steps of the parse; made by the
+    /// first step, so a context that has it continues a parse.
     std::unique_ptr<xercesc::MemBufInputSource> input;
     /// Made by the first call.
     std::unique_ptr<xercesc::SAX2XMLReader> parser;

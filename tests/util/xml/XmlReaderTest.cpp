@@ -238,17 +238,25 @@ TEST(XmlReaderTest, ContinuesAParseThroughItsContext) {
                  std::invalid_argument);
 }
 
-TEST(XmlReaderTest, AContextStaysUsableAfterFailures) {
+TEST(XmlReaderTest, FailedCallsLeaveTheContextSafeToCall) {
     const std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a><b>1</b></a>";
     XmlReaderContextHolder context;
     EXPECT_THROW(parseXml(doc.data(), doc.size(), requests({{"a[x]", 1}}), "", &context, ""),
                  boost::bad_lexical_cast);
+
     const auto first =
         parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
     EXPECT_EQ(first.getErrorKind(), XmlErrorKind::EncodingError);
     const auto again =
         parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
     EXPECT_FALSE(again.hasResult(0));
+
+    XmlReaderContextHolder unnamed;
+    for (int call = 0; call < 2; ++call) {
+        const auto result =
+            parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &unnamed, "\xFF");
+        EXPECT_EQ(result.getErrorKind(), XmlErrorKind::ParserError);
+    }
 }
 
 TEST(XmlReaderTest, ShortcutsReadOneValue) {
