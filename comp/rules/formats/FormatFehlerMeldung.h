@@ -54,6 +54,17 @@ int meldeFormatFehler(const std::string& fehlerKey, const FormatPruefungKontext&
     return reportFormatFehlerImKontext(fehlerKey, text(), kontext);
 }
 
+/// `reportFormatFehler` with the context's sink, field and flag and the text that `text()`
+/// builds, which already names the field; built only when the context reports at all.
+template <class TextBauer>
+int meldeFertigenFormatFehler(const std::string& fehlerKey, const FormatPruefungKontext& kontext,
+                              TextBauer&& text) {
+    if (kontext.isKeineMeldung()) {
+        return reportFormatFehler(nullptr, fehlerKey, kontext.getFeld(), std::string(), true);
+    }
+    return reportFormatFehler(kontext.getErgebnis(), fehlerKey, kontext.getFeld(), text(), false);
+}
+
 /// The context's conversion settings. Every check needs them, and a check that may report needs
 /// a sink, a field and a data set: a context without them throws std::invalid_argument, whatever
 /// its value, so that a faulty caller shows up on valid values too.

@@ -57,14 +57,11 @@ const std::string& FormatDefinitionVordefiniert::fehlerSchluessel(int fehlerId) 
 int FormatDefinitionVordefiniert::pruefeLaenge(const FormatPruefungKontext& kontext) const {
     const int laenge = StringUtil::utf8Length(kontext.getWert());
     const auto melde = [&](const char* key, unsigned id, const char* platzhalter, int grenze) {
-        if (kontext.isKeineMeldung()) {
-            return reportFormatFehler(nullptr, key, kontext.getFeld(), std::string(), true);
-        }
-        const std::string text =
-            ersetzeFeldName(getFormalerFehlertext(id, kontext.isQuovTexte()), kontext);
-        return reportFormatFehler(kontext.getErgebnis(), key, kontext.getFeld(),
-                                  StringUtil::replaceAll(text, platzhalter, std::to_string(grenze)),
-                                  false);
+        return meldeFertigenFormatFehler(key, kontext, [&] {
+            const std::string text =
+                ersetzeFeldName(getFormalerFehlertext(id, kontext.isQuovTexte()), kontext);
+            return StringUtil::replaceAll(text, platzhalter, std::to_string(grenze));
+        });
     };
     if (minLaenge_ >= 1 && laenge < minLaenge_) {
         return melde(FehlerKey::stringZuKurz, FormalerFehler::stringZuKurz, "<minLength>",

@@ -30,13 +30,9 @@ int FormatDefinitionZahl::validate(const FormatPruefungKontext& kontext,
     const std::string& wert = kontext.getWert();
     const char trenner = info.getDezimalTrenner();
     if (istZahlMitPlus(wert, trenner)) {
-        // Reported without a second pass over the field name, which the text already carries.
-        const std::string key = getFehlerKey(ZahlFehlerArt::mitPlus);
-        if (kontext.isKeineMeldung()) {
-            return reportFormatFehler(nullptr, key, kontext.getFeld(), std::string(), true);
-        }
-        return reportFormatFehler(kontext.getErgebnis(), key, kontext.getFeld(),
-                                  erzeugeFehlertext(ZahlFehlerArt::mitPlus, kontext), false);
+        return meldeFertigenFormatFehler(getFehlerKey(ZahlFehlerArt::mitPlus), kontext, [&] {
+            return erzeugeFehlertext(ZahlFehlerArt::mitPlus, kontext);
+        });
     }
     ZahlZerlegung zahl;
     if (!zerlegeZahl(wert, trenner, zahl)) {
