@@ -23,7 +23,9 @@ public:
 
     /// Checks the context's value. Returns 0 when it is valid, 1 when an error was found (and
     /// reported unless the context says not to) and 2 when that error's key is "testIDNummer".
-    /// `meta` may be null for formats that do not read the year from it.
+    /// The context must carry conversion settings and, unless it is silent, a sink, a field and
+    /// a data set; a check throws std::invalid_argument otherwise, whatever the value. `meta`
+    /// may be null for formats that do not read the year from it.
     virtual int validate(const FormatPruefungKontext& kontext,
                          const IMetaDataValidierung* meta) const = 0;
 
