@@ -28,10 +28,7 @@ void IndexTupleRegistry::registerIndexTuple(const RtInternalIdentifier& id) {
     suchTupel_.clear();
     suchTupel_.push_back(id.getUsb());
     for (std::size_t k = 0;; ++k) {
-        TupelMenge& menge = mengen_[k];
-        if (menge.find(suchTupel_) == menge.end()) {
-            menge.insert(suchTupel_);
-        }
+        mengen_[k].insert(suchTupel_);  // copies the buffer only for a new tuple
         if (k == indizes.size()) {
             return;
         }
