@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -97,6 +98,11 @@ private:
     std::string muster;
 };
 
+/// The index of the first field of the pattern, split at trenner, that holds the component's
+/// letter. Throws std::runtime_error "Illegales TeilbekanntesDatum <muster>, <trenner>" when none
+/// does.
+std::size_t getFeldIndex(const std::string& muster, char trenner,
+                         const DatumBestandteil& bestandteil);
 /// The numbers of the pattern's groups in value, appended to out after clearing it; empty when
 /// value does not match or a literal differs.
 void matchPartValues(const std::string& wert, const std::string& muster,

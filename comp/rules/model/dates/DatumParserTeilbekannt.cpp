@@ -12,18 +12,6 @@
 namespace talvekrules_42_0 {
 namespace {
 
-std::size_t getFeldIndex(const std::string& muster, char trenner,
-                         const DatumBestandteil& bestandteil) {
-    std::vector<std::string> felder;
-    StringUtil::split(muster, trenner, felder);
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (bestandteil.istEnthaltenIn(felder[i])) {
-            return i;
-        }
-    }
-    throw std::runtime_error("Illegales TeilbekanntesDatum " + muster + ", " + trenner);
-}
-
 // The positions of a component in a pattern without separators: its first to its last letter.
 std::pair<std::size_t, std::size_t> spanne(const std::string& muster,
                                            const DatumBestandteil& bestandteil) {
@@ -91,6 +79,18 @@ unsigned pruefeJahrOptional(const Befund& b, bool tagIstZahl) {
 }
 
 }  // namespace
+
+std::size_t getFeldIndex(const std::string& muster, char trenner,
+                         const DatumBestandteil& bestandteil) {
+    std::vector<std::string> felder;
+    StringUtil::split(muster, trenner, felder);
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (bestandteil.istEnthaltenIn(felder[i])) {
+            return i;
+        }
+    }
+    throw std::runtime_error("Illegales TeilbekanntesDatum " + muster + ", " + trenner);
+}
 
 std::string DatumParser::getBestandteil(const DatumBestandteil& bestandteil) const {
     if (!bestandteil.istEnthaltenIn(muster)) {
