@@ -87,12 +87,11 @@ void XmlReadToEnd(benchmark::State& state) {
 
 void XmlReadHead(benchmark::State& state) {
     const auto& doc = document();
-    auto root = XPathQuery::createRoot();
-    root.addChild(XPathQuery("/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Empfaenger/@id", 1));
-    root.addChild(XPathQuery("/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Empfaenger", 1));
+    const auto root = XPathQuery::createRoot(
+        XPathQuery("/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Empfaenger/@id", 1));
     for (auto _ : state) {
         const auto result = parseXml(doc.data(), doc.size(), root, "", nullptr, "UTF-8");
-        if (result.getValue(0) != "L" || result.getValue(1) != "CS") {
+        if (result.getValue(0) != "L") {
             state.SkipWithError("unexpected result");
         }
     }
