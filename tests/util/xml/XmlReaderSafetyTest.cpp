@@ -177,11 +177,11 @@ TEST(XmlReaderSafetyTest, ValuesStayRightBehindAnyText) {
     const auto numbers = result.getValues(1);
     ASSERT_EQ(values.size(), static_cast<std::size_t>(count));
     ASSERT_EQ(numbers.size(), static_cast<std::size_t>(count));
-    for (int i = 0; i < count; i += 997) {
-        EXPECT_EQ(values[i], "w" + std::to_string(i));
-        EXPECT_EQ(numbers[i], std::to_string(i));
+    int wrong = 0;
+    for (int i = 0; i < count; ++i) {
+        wrong += values[i] != "w" + std::to_string(i) || numbers[i] != std::to_string(i);
     }
-    EXPECT_EQ(values.back(), "w" + std::to_string(count - 1));
+    EXPECT_EQ(wrong, 0);
     EXPECT_EQ(result.getValue(2), "\xE2\x82\xAC\xF0\x9F\x98\x80<![CDATA[<nicht> ]]>\xC3\x9F");
     EXPECT_EQ(result.getValue(3), "\xC3\xA4\xF0\x9F\x98\x80");
     for (const auto& range : result.getRanges(0)) {
