@@ -45,7 +45,7 @@ Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
 }
 
 std::string schreibeTemp(const std::string& name, const std::string& inhalt) {
-    const std::string pfad = testing::TempDir() + name;
+    std::string pfad = testing::TempDir() + name;
     std::ofstream(pfad, std::ios::binary) << inhalt;
     return pfad;
 }

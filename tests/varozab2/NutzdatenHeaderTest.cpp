@@ -11,7 +11,6 @@
 
 namespace {
 
-using testhilfe::Block;
 using testhilfe::datensatz;
 using testhilfe::LogMitschnitt;
 using varo::zab2::EmpfaengerData;

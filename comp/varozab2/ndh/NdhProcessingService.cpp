@@ -119,7 +119,7 @@ int NdhProcessingService::process(plugin2::iface::IVorgang& vorgang,
 }
 
 int NdhProcessingService::setTransferHeaderRecipient(
-    plugin2::iface::IVorgang& vorgang, std::string empfaenger, std::string empfaengerId,
+    plugin2::iface::IVorgang& vorgang, std::string empfaenger, const std::string& empfaengerId,
     const plugin2::iface::ILandResolver* landResolver) {
     if (empfaengerId == kBundesfinanzamtId) {
         if (landResolver == nullptr) {

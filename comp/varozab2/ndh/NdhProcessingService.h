@@ -53,7 +53,7 @@ public:
     /// `landResolver` gives for its first two digits; 610001038, with nothing written, when
     /// there is none or no resolver.
     static int setTransferHeaderRecipient(plugin2::iface::IVorgang& vorgang, std::string empfaenger,
-                                          std::string empfaengerId,
+                                          const std::string& empfaengerId,
                                           const plugin2::iface::ILandResolver* landResolver);
 
     bool isMultiBlockAllowed() const { return multiBlockAllowed; }

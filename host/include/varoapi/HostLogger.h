@@ -19,7 +19,7 @@ public:
     static HostLogger& getInstance();
 
     /// Replaces the sink; an empty one drops every line. Returns the sink that was installed.
-    Senke setSenke(Senke senke);
+    Senke setSenke(Senke neu);
 
     void log(int stufe, const std::string& text) override;
 
