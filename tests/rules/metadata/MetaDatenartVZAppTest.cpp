@@ -87,7 +87,9 @@ TEST_F(MetaDatenartVZAppTest, KeysWithParametersRefuseGetWert) {
         {"MetaFeld", "KEY_MetaFeld"},           {"MetaFeldEindeutig", "KEY_MetaFeldUnique"},
         {"SortedData", "KEY_SortedData"},
     };
-    for (const auto& [key, konstante] : faelle) {
+    for (const auto& fall : faelle) {
+        const std::string& key = fall.first;
+        const std::string& konstante = fall.second;
         EXPECT_EQ(meldung([&] { root.getWert(key); }),
                   "Fuer den Schluessel '" + konstante +
                       "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
@@ -124,7 +126,9 @@ TEST_F(MetaDatenartVZAppTest, LookupKeysCheckTheirParameter) {
         {"MetaContainer", "Pfadname"},
         {"MetaFeldEindeutig", "UniqueName"},
     };
-    for (const auto& [key, erwartet] : faelle) {
+    for (const auto& fall : faelle) {
+        const std::string& key = fall.first;
+        const std::string& erwartet = fall.second;
         EXPECT_EQ(meldung([&] { root.getWertParams(key, {}); }),
                   "Anzahl der Parameter muss 1 sein");
         EXPECT_EQ(meldung([&] {

@@ -127,7 +127,7 @@ const std::vector<long>& MetaDataValidierungIntern::getMaxIndices(const IMetaEnt
 
 const std::vector<long>& MetaDataValidierungIntern::getMaxIndicesFeld(
     const std::string& name) const {
-    return getMaxIndices(&feldEindeutig(name));
+    return feldEindeutig(name).getMaxIndices();
 }
 
 const std::vector<long>& MetaDataValidierungIntern::getMaxIndicesContainer(

@@ -69,6 +69,9 @@ public:
     const std::string& getPfadName() const { return pfadName_; }
     const std::string& getUniqueName() const { return uniqueName_; }
     const std::string& getFeldtyp() const { return feldtyp_; }
+    /// "MaxIndices"; boost::bad_any_cast, as for the unset key, until the root has completed the
+    /// field.
+    const std::vector<long>& getMaxIndices() const;
     /// The record's lists; a field is a candidate for them when they are not empty.
     const std::vector<unsigned long>& getPflichtfeldListe() const { return pflichtListe_; }
     const std::vector<unsigned long>& getVordruckPflichtfeldListe() const {
@@ -138,6 +141,8 @@ private:
     std::string uniqueName_;
     std::string feldtyp_;
     std::string indexFeldPfad_;
+    std::vector<long> maxIndices_;
+    bool indexDatenBerechnet_ = false;
     std::vector<unsigned long> pflichtListe_;
     std::vector<unsigned long> vordruckPflichtListe_;
     boost::any pflichtfeld_;

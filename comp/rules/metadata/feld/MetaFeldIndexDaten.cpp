@@ -59,7 +59,16 @@ void MetaFeld::berechneIndexDaten(const MetaDatenartVZApp* root) {
             SbKzEintrag(textAus(record.ersterText), textAus(record.zweiterText)));
     }
     entity_.setWert(KEY_MaxIndices, maxIndices);
+    maxIndices_ = std::move(maxIndices);
+    indexDatenBerechnet_ = true;
     entity_.setWert(KEY_SbKz, tabelle);
+}
+
+const std::vector<long>& MetaFeld::getMaxIndices() const {
+    if (!indexDatenBerechnet_) {
+        throw boost::bad_any_cast();
+    }
+    return maxIndices_;
 }
 
 const std::string& MetaFeld::getSbKz(const std::vector<long>& indices,
