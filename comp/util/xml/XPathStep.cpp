@@ -33,15 +33,6 @@ XPathStep parseStep(const std::string& piece) {
     return parseElementStep(piece);
 }
 
-bool hasDescendants(std::span<const XPathStep> steps) {
-    for (const auto& step : steps) {
-        if (step.kind == XPathStepKind::Descendants) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool stepsAgree(const XPathStep& a, const XPathStep& b) {
     if (a.index != -1 && b.index != -1 && a.index != b.index) {
         return false;
@@ -147,12 +138,14 @@ std::string xpathToString(std::span<const XPathStep> steps) {
 }
 
 XPathMatch matchXPath(std::span<const XPathStep> pattern, std::span<const XPathStep> path) {
-    if (hasDescendants(pattern) || hasDescendants(path)) {
-        return GapMatcher(pattern, path).match();
-    }
-    // Without gaps the match is one linear walk over the common length.
+    // Steps beyond the shorter list decide nothing but the kind of result, so a gap matters
+    // only within the common length; without one the match is a single walk over it.
     const auto common = std::min(pattern.size(), path.size());
     for (std::size_t k = 0; k < common; ++k) {
+        if (pattern[k].kind == XPathStepKind::Descendants ||
+            path[k].kind == XPathStepKind::Descendants) {
+            return GapMatcher(pattern, path).match();
+        }
         if (!stepsAgree(pattern[k], path[k])) {
             return XPathMatch::NoMatch;
         }
