@@ -37,7 +37,8 @@ inline constexpr DatumBestandteil MONAT{'M', "00"};
 inline constexpr DatumBestandteil TAG{'d', "00"};
 inline constexpr DatumBestandteil STUNDE{'H', "00"};
 
-/// The component of a letter of the display order: 'J' year, 'M' month, 'T' day. Throws
+/// The component of a letter of the display order: 'J' year, 'M' month, 'T' day; the reference
+/// lives for the whole program. Throws
 /// std::runtime_error "Unerlaubte Eingabe <zeichen>" for any other character.
 const DatumBestandteil& waehleBestandteil(char zeichen);
 

@@ -36,6 +36,8 @@ class DatumParser {
 public:
     DatumParser(std::string&& wert, std::string&& muster);
 
+    /// Value and pattern as they stand after the completing operations. The references live
+    /// until the parser changes or dies.
     const std::string& getWert() const { return wert; }
     const std::string& getMuster() const { return muster; }
 
