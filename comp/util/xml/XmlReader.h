@@ -28,7 +28,10 @@ XmlReaderContextHolder createXmlReaderContext();
 // matches of the requests below root (see XPathQuery) and ends as soon as every request has
 // its matches, at the first element that stopPath (empty for none) matches fully, or at the
 // end of the document. Parse errors come back in the result set, together with what was found
-// before them; nothing of the document may make the reader open a file or URL.
+// before them. Nothing of the document makes the reader open a file or URL, and no document
+// costs much more than its size: nesting deeper than 10,000 elements, and internal entities
+// that hold markup or references, are longer than 4096 characters or stand in attribute
+// defaults, end in HandlerError; more than 10,000 entity expansions end in SyntaxError.
 //
 // data and length stay alive and unchanged while the result is used: its ranges point into
 // them. context is null, or a holder (an empty one is filled) of a context that the calls over

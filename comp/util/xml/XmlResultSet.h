@@ -54,7 +54,8 @@ struct XmlResultRecord {
 /// that ended the parse, if any. Values are decoded on demand from the caller's buffer, which
 /// must stay alive and unchanged as long as this set, a copy or a sub-result set is queried.
 ///
-/// A value; copies share the transcoder and the path texts. One thread at a time.
+/// A value; copies share the transcoder and the path texts. Queries change nothing, so threads
+/// may query one set at the same time.
 class XmlResultSet {
 public:
     /// Raised by getValue and getValues for a character reference without digits.

@@ -49,7 +49,8 @@ private:
 /// have been initialised.
 XmlTranscoderHandle makeXmlTranscoder(XmlTranscoderKind kind);
 
-/// Converts a zero-terminated parser text (null allowed) to bytes.
+/// Converts a zero-terminated parser text (null allowed) to bytes. An empty transcoder handle
+/// throws std::invalid_argument, unless there is nothing to convert.
 std::string transcodeToString(const XMLCh* text, const XmlTranscoderHandle& transcoder,
                               TranscodeMode mode);
 /// Converts the first length units of a parser text to bytes.
