@@ -1,5 +1,6 @@
 // The six functions the host finds by name: the module's only entry points.
 
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
@@ -37,11 +38,13 @@ struct Eigenschaft {
     bool wert;
 };
 
-constexpr Eigenschaft kEigenschaften[] = {
-    {"allowNonAuthenticatedTransmission", false},    {"allowAuthenticatedTransmission", true},
-    {"allowPartialAuthenticatedTransmission", true}, {"allowVaroCheckXml", false},
+constexpr std::array<Eigenschaft, 5> kEigenschaften{{
+    {"allowNonAuthenticatedTransmission", false},
+    {"allowAuthenticatedTransmission", true},
+    {"allowPartialAuthenticatedTransmission", true},
+    {"allowVaroCheckXml", false},
     {"requireOrganisationCertificate", true},
-};
+}};
 
 }  // namespace
 
