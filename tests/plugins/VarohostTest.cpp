@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "plugins/Modul.h"
 
@@ -24,7 +25,9 @@ std::string leseDatei(const std::string& pfad) {
 
 /// Runs varohost with `argumente` from the folder `ordner`.
 Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
-    const std::string fehlerDatei = testing::TempDir() + "varohost_stderr.txt";
+    // ctest runs the tests of this program side by side, each in a process of its own.
+    const std::string fehlerDatei =
+        testing::TempDir() + "varohost_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string befehl = "cd '" + ordner + "' && '" + testhilfe::kVarohost + "' " +
                                argumente + " 2>'" + fehlerDatei + "'";
     FILE* rohr = popen(befehl.c_str(), "r");
@@ -41,6 +44,7 @@ Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
     const int status = pclose(rohr);
     lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     lauf.fehler = leseDatei(fehlerDatei);
+    std::remove(fehlerDatei.c_str());
     return lauf;
 }
 
