@@ -48,7 +48,7 @@ public:
     void renumberAll(const std::set<RtInternalIdentifier>& in, std::set<RtInternalIdentifier>& out);
 
     bool isUsbIndexField(const std::string& uniqueName) const;
-    bool hasExplicit(const std::string& schluessel, int nummer) const;
+    bool hasExplicit(const std::string& key, int nummer) const;
 
 private:
     bool ohneUsb(const RtInternalIdentifier& id) const;
@@ -56,7 +56,7 @@ private:
     /// asked).
     /// The text lives in a buffer of this map until the next call.
     const std::string& schluessel(const RtInternalIdentifier& id, bool nullAlsEins) const;
-    void registerMapping(const std::string& schluessel, int usb, int nummer);
+    void registerMapping(const std::string& key, int usb, int nummer);
     static int finde(const NummernNachSchluessel& karte, const std::string& schluessel, int von);
 
     NummernNachSchluessel denseToDataByKey_;
