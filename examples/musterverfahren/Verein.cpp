@@ -38,7 +38,8 @@ constexpr EnumerationParameter kRechtsform{
 constexpr const char* kZwecke[] = {"Sport", "Kultur", "Bildung", nullptr};
 constexpr OffeneEnumerationParameter kZweck{.maxLaenge = 40, .werte = kZwecke};
 
-// 9: the Land, from the table "Bundeslaender" of the table cache.
+// 9: the Land, from the table "Bundeslaender" of the table cache; the column "Land.Region"
+// groups the Laender by region.
 constexpr const char* kLandKategorien[] = {"Land.Region", nullptr};
 constexpr TabellenEnumerationParameter kLand{.fehlertext = "",
                                              .tabelle = "Bundeslaender",

@@ -81,7 +81,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GeneratedDatenartRecord& record,
                                      const GeneratedRegelRecord* const* regeln,
                                      const GeneratedContainerRecord* container,
                                      const ITableCache* cache)
-    : entity_(kSchluessel),
+    : entity_(MetaEntity::geteilteSchluessel<kSchluessel>()),
       istQuellDatenart_(record.istQuellDatenart != 0),
       zuordnungsSchluesselSichtbar_(record.zuordnungsSchluesselSichtbar != 0) {
     feldnamenEindeutig_ = record.feldnamenEindeutig != 0;
@@ -111,7 +111,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartDescriptor& descriptor,
                                      const IMetaDatenartVZApp* target,
                                      const IZuordnungsDaten* zuordnungsDaten,
                                      const GeneratedFeldRecord* const* felder)
-    : entity_(kSchluessel),
+    : entity_(MetaEntity::geteilteSchluessel<kSchluessel>()),
       zuordnungsDaten_(zuordnungsDaten),
       istQuellDatenart_(true),
       zeitpunktDatumsErgaenzung_(ersterJanuar(2000)) {

@@ -4,10 +4,15 @@
 
 namespace talvekrules_42_0 {
 
-MetaEntity::MetaEntity(const char* const* keys) {
+MetaEntity::MetaEntity(const char* const* keys)
+    : eigeneSchluessel_(schluesselAus(keys)), schluessel_(&eigeneSchluessel_) {}
+
+std::set<std::string> MetaEntity::schluesselAus(const char* const* keys) {
+    std::set<std::string> schluessel;
     for (const char* const* key = keys; key != nullptr && *key != nullptr; ++key) {
-        schluessel_.emplace(*key);
+        schluessel.emplace(*key);
     }
+    return schluessel;
 }
 
 const std::string& MetaEntity::getName() const {
@@ -32,7 +37,7 @@ void MetaEntity::setWert(const std::string& key, const boost::any& value) {
 }
 
 void MetaEntity::pruefeSchluessel(const std::string& key) const {
-    if (schluessel_.find(key) == schluessel_.end()) {
+    if (schluessel_->find(key) == schluessel_->end()) {
         throw SchluesselNichtDefiniertException(key, this);
     }
 }

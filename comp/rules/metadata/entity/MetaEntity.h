@@ -21,8 +21,23 @@ class MetaEntity : public IMetaEntity {
 public:
     /// keys: an array of texts ended by a null pointer; repeated texts collapse.
     explicit MetaEntity(const char* const* keys);
+    /// Borrows the allowed keys, which must outlive the store: the entity classes share one set
+    /// per key table (see schluesselAus).
+    explicit MetaEntity(const std::set<std::string>& keys) : schluessel_(&keys) {}
 
-    const std::set<std::string>& getSchluessel() const override { return schluessel_; }
+    MetaEntity(const MetaEntity&) = delete;
+    MetaEntity& operator=(const MetaEntity&) = delete;
+
+    /// The set of a key table: an array of texts ended by a null pointer.
+    static std::set<std::string> schluesselAus(const char* const* keys);
+    /// The one set of a constant key table, built on first use; it lives as long as the program.
+    template <const char* const* Keys>
+    static const std::set<std::string>& geteilteSchluessel() {
+        static const std::set<std::string> schluessel = schluesselAus(Keys);
+        return schluessel;
+    }
+
+    const std::set<std::string>& getSchluessel() const override { return *schluessel_; }
     /// "MetaEntity", the same text for every store.
     const std::string& getName() const override;
     /// The stored value, or one empty value shared by every store and key when the key is unset.
@@ -34,7 +49,8 @@ public:
     void pruefeSchluessel(const std::string& key) const;
 
 private:
-    std::set<std::string> schluessel_;
+    std::set<std::string> eigeneSchluessel_;
+    const std::set<std::string>* schluessel_;
     std::map<std::string, boost::any> werte_;
 };
 

@@ -122,7 +122,10 @@ const boost::any& einmal(std::once_flag& flag, boost::any& wert, Berechnung bere
 }  // namespace
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp* owner, const GeneratedFeldRecord& record)
-    : owner_(owner), entity_(kSchluessel), anzahlSbKz_(record.anzahlSbKz), sbKz_(record.sbKz) {
+    : owner_(owner),
+      entity_(MetaEntity::geteilteSchluessel<kSchluessel>()),
+      anzahlSbKz_(record.anzahlSbKz),
+      sbKz_(record.sbKz) {
     const std::string recordName = feldName(record);
     pfadName_ = pflichtText(record.pfadName, recordName, "PfadName");
     uniqueName_ = pflichtText(record.uniqueName, recordName, "UniqueName");

@@ -16,7 +16,8 @@ constexpr const char* kSchluessel[] = {
 
 }  // namespace
 
-MetaContainer::MetaContainer(const GeneratedContainerRecord& record) : entity_(kSchluessel) {
+MetaContainer::MetaContainer(const GeneratedContainerRecord& record)
+    : entity_(MetaEntity::geteilteSchluessel<kSchluessel>()) {
     const std::string pfad = pflichtText(record.pfadName, "Container", "PfadName");
     entity_.setWert(KEY_Name, getLetzterPfadteil(pfad));
     entity_.setWert(KEY_PfadName, pfad);

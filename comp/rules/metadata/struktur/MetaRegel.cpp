@@ -40,7 +40,7 @@ std::string regelName(const GeneratedRegelRecord& record) {
 }  // namespace
 
 MetaRegel::MetaRegel(const MetaDatenartVZApp* root, const GeneratedRegelRecord& record)
-    : entity_(kSchluessel) {
+    : entity_(MetaEntity::geteilteSchluessel<kSchluessel>()) {
     const std::string name = regelName(record);
     entity_.setWert(KEY_Name, pflichtText(record.name, name, "Name"));
     entity_.setWert(KEY_PfadName, pflichtText(record.pfadName, name, "PfadName"));

@@ -46,7 +46,8 @@ std::vector<std::unique_ptr<const IIdentifier>> uebernimmAlle(const MetaZuordnun
 
 MetaZuordnung::MetaZuordnung(const Einheit& quellen, const Ziele& ziele, bool benutzerEntscheidet,
                              unsigned gruppenId)
-    : identifier_(uebernimmAlle(quellen, ziele)), entity_(kSchluessel) {
+    : identifier_(uebernimmAlle(quellen, ziele)),
+      entity_(MetaEntity::geteilteSchluessel<kSchluessel>()) {
     entity_.setWert(KEY_Quelleinheit, quellen);
     entity_.setWert(KEY_Zieleinheit, ziele);
     entity_.setWert(KEY_BenutzerEntscheidet, benutzerEntscheidet);
