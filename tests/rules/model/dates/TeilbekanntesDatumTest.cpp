@@ -1,3 +1,5 @@
+#include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +143,52 @@ TEST(TeilbekanntesDatumTest, ComponentsByDisplayLetter) {
     } catch (const std::runtime_error& fehler) {
         EXPECT_STREQ(fehler.what(), "Unerlaubte Eingabe X");
     }
+}
+
+}  // namespace
+}  // namespace talvekrules_42_0
+
+namespace talvekrules_42_0 {
+namespace {
+
+// Values of any shape reach the component operations only after a format check, but whatever
+// they get must end in a value or a standard exception.
+TEST(TeilbekanntesDatumTest, ValuesOfAnyShapeGiveValuesOrStandardExceptions) {
+    const std::vector<std::string> muster = {
+        "dd.MM.yyyy", "ddMMyyyy", "MM.yyyy", "yyyy", "dd.MM.", "d.M.yy", "yyyy-MM-dd'T'HH:mm:ss"};
+    const std::string zeichen = "0123456789.-:T ";
+    std::mt19937 zufall(1234);
+    std::uniform_int_distribution<std::size_t> laenge(0, 14);
+    std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
+    int ausnahmen = 0;
+    for (int runde = 0; runde < 3000; ++runde) {
+        std::string wert;
+        for (std::size_t i = laenge(zufall); i > 0; --i) {
+            wert += zeichen[wahl(zufall)];
+        }
+        for (const std::string& m : muster) {
+            const auto versuche = [&](const std::function<void(DatumParser&)>& schritt) {
+                DatumParser p{std::string(wert), std::string(m)};
+                try {
+                    schritt(p);
+                } catch (const std::exception&) {
+                    ++ausnahmen;
+                }
+            };
+            versuche([](DatumParser& p) { p.pruefeTeilbekanntheit(TeilBekanntArt::JahrOptional); });
+            versuche([](DatumParser& p) { p.getZeitpunkt(); });
+            versuche([](DatumParser& p) { p.ergaenzeBisGrenze(ENDE); });
+            versuche([](DatumParser& p) { p.ergaenzeZuGrenze(ENDE); });
+            versuche([](DatumParser& p) {
+                std::vector<DatumBestandteil> ersetzt;
+                p.ersetzeUnbekannteBestandteile(ersetzt);
+                p.stelleUnbekannteWiederHer(ersetzt);
+            });
+            versuche([](DatumParser& p) { p.parse(); });
+            versuche([](DatumParser& p) { parseDatumMitErgaenzung(p, ANFANG, 2020); });
+        }
+    }
+    EXPECT_GT(ausnahmen, 0);
 }
 
 }  // namespace
