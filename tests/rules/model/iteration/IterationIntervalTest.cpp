@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,89 @@ TEST(LevelMaskTest, SelectsFromTheLastEntryOn) {
     EXPECT_TRUE(isMaskSet(mask));
     EXPECT_TRUE(isMaskEmpty(LevelMask{}));
     EXPECT_TRUE(isLevelSelected(LevelMask{true, false, false}, 0));
+}
+
+/// Random intervals of two to four positions, each with a random set of data tuples inside.
+class ZufallsIntervalle : public ::testing::Test {
+protected:
+    struct Fall {
+        V lower;
+        V upper;
+        std::vector<V> daten;
+    };
+
+    Fall zufallsFall() {
+        Fall f;
+        const int positionen = 2 + static_cast<int>(zufall() % 3);
+        for (int p = 0; p < positionen; ++p) {
+            f.lower.push_back(1 + static_cast<int>(zufall() % 3));
+            f.upper.push_back(f.lower.back() + static_cast<int>(zufall() % 4));
+        }
+        for (int n = static_cast<int>(zufall() % 8); n > 0; --n) {
+            V t;
+            for (int p = 0; p < positionen; ++p) {
+                t.push_back(f.lower[p] +
+                            static_cast<int>(zufall() % (f.upper[p] - f.lower[p] + 1)));
+            }
+            f.daten.push_back(t);
+        }
+        return f;
+    }
+
+    static std::vector<V> produkt(const V& lower, const V& upper) {
+        std::vector<V> alle{{}};
+        for (std::size_t p = 0; p < lower.size(); ++p) {
+            std::vector<V> weiter;
+            for (const V& anfang : alle) {
+                for (int i = lower[p]; i <= upper[p]; ++i) {
+                    weiter.push_back(anfang);
+                    weiter.back().push_back(i);
+                }
+            }
+            alle.swap(weiter);
+        }
+        return alle;
+    }
+
+    std::mt19937 zufall{20261229};
+};
+
+TEST_F(ZufallsIntervalle, WithoutRegistryEveryCombinationInOrder) {
+    for (int runde = 0; runde < 200; ++runde) {
+        const Fall f = zufallsFall();
+        const IterationInterval interval(f.lower, V(f.upper));
+        const std::vector<V> erwartet = produkt(f.lower, f.upper);
+        ASSERT_EQ(alleIndizes(interval), erwartet) << runde;
+        ASSERT_EQ(interval.getCombinationCount(), static_cast<int>(erwartet.size()));
+    }
+}
+
+TEST_F(ZufallsIntervalle, FilterKeepsExactlyTheAcceptedCombinations) {
+    for (int runde = 0; runde < 100; ++runde) {
+        const Fall f = zufallsFall();
+        const std::set<V> erlaubt(f.daten.begin(), f.daten.end());
+        const IterationFilter filter = [&erlaubt](const IterationState& s) {
+            return erlaubt.count(s.getIndizes()) > 0;
+        };
+        const IterationInterval interval(f.lower, V(f.upper), &filter);
+        ASSERT_EQ(alleIndizes(interval), std::vector<V>(erlaubt.begin(), erlaubt.end())) << runde;
+    }
+}
+
+TEST_F(ZufallsIntervalle, RegistryNeverSkipsACombinationThatOccurs) {
+    for (int runde = 0; runde < 200; ++runde) {
+        const Fall f = zufallsFall();
+        const IndexTupleRegistry registry = registryMit(f.daten);
+        const IterationInterval interval(f.lower, V(f.upper), &registry, -1);
+        const std::vector<V> gefunden = alleIndizes(interval);
+        const std::vector<V> alle = produkt(f.lower, f.upper);
+        // A subsequence of the full walk that holds every tuple of the data.
+        ASSERT_TRUE(std::includes(alle.begin(), alle.end(), gefunden.begin(), gefunden.end()))
+            << runde;
+        const std::set<V> daten(f.daten.begin(), f.daten.end());
+        ASSERT_TRUE(std::includes(gefunden.begin(), gefunden.end(), daten.begin(), daten.end()))
+            << runde;
+    }
 }
 
 }  // namespace
