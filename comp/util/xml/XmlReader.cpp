@@ -162,11 +162,17 @@ XmlResultSet runXmlReader(const char* data, std::size_t length, const XPathQuery
     XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
     HandlerInstallation installation(*state.parser, handler, encodingHandler);
     try {
-        if (!continuation) {
-            parseFirstStep(data, length, state, expectedEncoding, encodingHandler);
-        }
-        while (state.moreToParse && !handler.stopRequested()) {
-            state.moreToParse = state.parser->parseNext(state.scanToken);
+        try {
+            if (!continuation) {
+                parseFirstStep(data, length, state, expectedEncoding, encodingHandler);
+            }
+            while (state.moreToParse && !handler.stopRequested()) {
+                state.moreToParse = state.parser->parseNext(state.scanToken);
+            }
+        } catch (...) {
+            // The parser cannot go on after an error: later calls over the context read nothing.
+            state.moreToParse = false;
+            throw;
         }
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();

@@ -44,8 +44,8 @@ struct XmlReaderContext {
     XmlSiblingCounters siblingCounters;
     std::vector<XmlOpenElement> openElements;
     XmlPathStack currentPath;
-    /// As the encoding check reported it after the first parse step.
-    std::string documentEncoding;
+    /// As the encoding check reported it after the first parse step; its default until then.
+    std::string documentEncoding = "UTF-8";
     bool moreToParse = true;
     /// One map per open element plus the document level.
     std::vector<XmlNamespaceMap> namespaceDeclarations;

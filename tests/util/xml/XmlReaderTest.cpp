@@ -243,19 +243,23 @@ TEST(XmlReaderTest, FailedCallsLeaveTheContextSafeToCall) {
     XmlReaderContextHolder context;
     EXPECT_THROW(parseXml(doc.data(), doc.size(), requests({{"a[x]", 1}}), "", &context, ""),
                  boost::bad_lexical_cast);
-
     const auto first =
         parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
     EXPECT_EQ(first.getErrorKind(), XmlErrorKind::EncodingError);
-    const auto again =
-        parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &context, "UTF-8");
-    EXPECT_FALSE(again.hasResult(0));
 
-    XmlReaderContextHolder unnamed;
-    for (int call = 0; call < 2; ++call) {
-        const auto result =
-            parseXml(doc.data(), doc.size(), requests({{"a/b", 1}}), "", &unnamed, "\xFF");
-        EXPECT_EQ(result.getErrorKind(), XmlErrorKind::ParserError);
+    const std::string broken = "<a><b>1</b><<c>2</c></a>";
+    XmlReaderContextHolder stopped;
+    const auto syntax =
+        parseXml(broken.data(), broken.size(), requests({{"a/b", -1}}), "", &stopped, "");
+    EXPECT_EQ(syntax.getErrorKind(), XmlErrorKind::SyntaxError);
+
+    for (auto* holder : {&context, &stopped}) {
+        const auto* document = holder == &context ? &doc : &broken;
+        const auto again = parseXml(document->data(), document->size(),
+                                    requests({{"a", 1}, {"a/c", 1}}), "", holder, "");
+        EXPECT_FALSE(again.hasError());
+        EXPECT_FALSE(again.hasResult(0));
+        EXPECT_FALSE(again.hasResult(1));
     }
 }
 
