@@ -4,6 +4,8 @@
 
 #include "Musterdaten.h"
 #include "rules/api/formats/StringParameter.h"
+#include "rules/api/formats/VordefiniertParameter.h"
+#include "rules/evaluation/values/ValidType.h"
 #include "rules/metadata/entity/SchluesselNichtDefiniertException.h"
 #include "rules/metadata/feld/FormalUngueltigException.h"
 
@@ -183,6 +185,17 @@ TEST_F(MetaFeldTest, ChecksSingleValues) {
     EXPECT_EQ(meldung([&] { vereinName.getWertParams(MetaFeld::KEY_Validierung, {}); }),
               "Unerwarteter Fehler beim Aufruf des internen Schluessels "
               "MetaFeld::KEY_Validierung.");
+}
+
+TEST_F(MetaFeldTest, TaxNumbersPassWithoutDefinitionData) {
+    Musterrecords records;
+    const VordefiniertParameter steuernummer{0, 0, "Steuernummer"};
+    records.feld("/Verein/Konto").formatParameter = &steuernummer;
+    const auto root = records.baue(&muster.cache());
+    const auto antwort =
+        root->getFeldNachPfad("/Verein/Konto")
+            ->getWertParams(MetaFeld::KEY_Validierung, {std::string("kein Format")});
+    EXPECT_EQ(boost::any_cast<ValidType>(antwort), ValidWahr);
 }
 
 TEST_F(MetaFeldTest, ConvertsBetweenDisplayAndInternalForm) {

@@ -1,11 +1,11 @@
 #include <stdexcept>
 
 #include "rules/api/formats/FormatPruefungKontext.h"
+#include "rules/evaluation/values/ValidType.h"
 #include "rules/formats/string/FormatDefinitionString.h"
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
 #include "rules/metadata/feld/FeldtypGruppen.h"
 #include "rules/metadata/feld/FormalUngueltigException.h"
-#include "rules/metadata/feld/GueltigOhnePruefung.h"
 #include "rules/metadata/feld/MetaFeld.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
 #include "rules/model/data/DatenImpl.h"
@@ -48,7 +48,7 @@ boost::any MetaFeld::pruefeWertParam(const std::vector<boost::any>& params) cons
     const IDefdatenSteuernummer* taxData =
         params.size() >= 2 ? boost::any_cast<const IDefdatenSteuernummer*>(params[1]) : nullptr;
     if (taxData == nullptr && istSteuernummernTyp(feldtyp_)) {
-        return gueltigOhnePruefung();
+        return VALID_WAHR;  // tax numbers are checked only against their definition data
     }
     const auto info = erzeugeKonvertierungsInformation(nullptr);
     if (pruefeFormal(value, pfadName_, 1, *info, taxData, nullptr) == 1) {
