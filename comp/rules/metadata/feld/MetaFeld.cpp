@@ -141,6 +141,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* owner, const GeneratedFeldRecord& re
                       "die Formatart " + std::to_string(record.formatArt) + " ist unbekannt.");
     }
     feldtyp_ = feldtypDes(*format_);
+    stringFormat_ = dynamic_cast<const FormatDefinitionString*>(format_.get());
     setzeRecordWerte(record, recordName);
 }
 
@@ -227,7 +228,7 @@ const boost::any& MetaFeld::getFormatWert(const std::string& key) const {
             return std::map<std::string, std::map<std::string, std::string>>();
         });
     }
-    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format_.get());
+    const FormatDefinitionString* stringFormat = stringFormat_;
     if (key == KEY_Fehlertext && feldtyp_ == kEnumeration && stringFormat != nullptr) {
         return einmal(enumerationFehlertext_.flag, enumerationFehlertext_.wert,
                       [stringFormat] { return stringFormat->getFehlertext(false); });
@@ -262,7 +263,7 @@ const boost::any& MetaFeld::getEnumerationLaenge(const std::string& key) const {
 }
 
 const boost::any& MetaFeld::getStringLaenge(const std::string& key) const {
-    const auto& format = static_cast<const FormatDefinitionString&>(*format_);
+    const FormatDefinitionString& format = *stringFormat_;
     if (key == KEY_MinLaenge) {
         return einmal(stringMinLaenge_.flag, stringMinLaenge_.wert,
                       [&format] { return format.getMinLaengeFeld(); });

@@ -16,6 +16,7 @@
 
 namespace talvekrules_42_0 {
 
+class FormatDefinitionString;
 class KonvertierungsInformation;
 class MetaDatenartVZApp;
 
@@ -133,6 +134,7 @@ private:
 
     const MetaDatenartVZApp* owner_;
     std::unique_ptr<IFormatDefinition> format_;
+    const FormatDefinitionString* stringFormat_ = nullptr;  // the format, when it is one
     MetaEntity entity_;
     std::uint64_t anzahlSbKz_;
     const GeneratedSbKzRecord* sbKz_;

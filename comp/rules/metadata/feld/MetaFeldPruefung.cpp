@@ -68,8 +68,7 @@ std::string MetaFeld::pruefeEinzelwert(const std::string& value,
 
 std::string MetaFeld::convert(const std::string& value, const DarstellungsInformation* display,
                               bool toDisplay, const IDefdatenSteuernummer* taxData) const {
-    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format_.get());
-    if (stringFormat != nullptr && stringFormat->isNoValueValidation()) {
+    if (stringFormat_ != nullptr && stringFormat_->isNoValueValidation()) {
         return value;
     }
     const auto info = erzeugeKonvertierungsInformation(display);
