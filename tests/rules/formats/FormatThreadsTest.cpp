@@ -30,6 +30,7 @@ TEST(FormatThreads, GeteilteFormatePruefenNebeneinander) {
     };
     std::vector<int> fehler(4, 0);
     std::vector<std::thread> threads;
+    threads.reserve(fehler.size());
     for (int& f : fehler) {
         threads.emplace_back(pruefe, &f);
     }
