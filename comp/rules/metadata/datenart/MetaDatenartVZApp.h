@@ -115,6 +115,7 @@ private:
     MetaContainer* gefundenerContainer(const std::string& pfad) const;
     MetaContainer* gefundeneGruppe(const std::string& name) const;
     void legeContainerAn(const GeneratedContainerRecord* records);
+    void ordneContainerEin(MetaContainer& container, const GeneratedContainerRecord& record);
     void legeFelderAn(const GeneratedFeldRecord* const* arrays, bool mitStruktur);
     MetaFeld& legeFeldAn(const GeneratedFeldRecord& record);
     void ordneFeldEin(MetaFeld& feld, const GeneratedFeldRecord& record);

@@ -54,27 +54,34 @@ void MetaDatenartVZApp::legeContainerAn(const GeneratedContainerRecord* records)
         if (containerNachPfad_.count(pfad) != 0) {
             verwirfRecord(containerName(pfad), "der Pfad ist doppelt.");
         }
-        const std::string elternPfad = getElternPfad(pfad);
-        if (!elternPfad.empty()) {
-            MetaContainer* eltern = gefundenerContainer(elternPfad);
-            if (eltern == nullptr) {
-                verwirfRecord(containerName(pfad),
-                              "die Gruppe '" + elternPfad + "' ist nicht vorher angegeben.");
-            }
-            eltern->fuegeContainerHinzu(container.get());
-            container->berechneMaxIndices(eltern, r->maxIndex);
-        } else {
-            topContainer_.push_back(container.get());
-            gruppeNachName_[getLetzterPfadteil(pfad)] = container.get();
-            container->setUsbIndexFeldPfad(textAus(r->usbIndexFeld));
-            container->berechneMaxIndices(nullptr, r->maxIndex);
-        }
+        ordneContainerEin(*container, *r);
         hatIndexFields_ = hatIndexFields_ || (r->indexFelder != nullptr && *r->indexFelder != '\0');
         containerNachPfad_.emplace(pfad, std::move(container));
     }
     for (const auto& [pfad, container] : containerNachPfad_) {
         maxUsb_[pfad] = maxUsbDerGruppe(gefundeneGruppe(getErsterPfadteil(pfad)));
     }
+}
+
+// A group below another is linked to it; a top-level group is one of the data type's groups.
+void MetaDatenartVZApp::ordneContainerEin(MetaContainer& container,
+                                          const GeneratedContainerRecord& record) {
+    const std::string pfad = record.pfadName;
+    const std::string elternPfad = getElternPfad(pfad);
+    if (elternPfad.empty()) {
+        topContainer_.push_back(&container);
+        gruppeNachName_[getLetzterPfadteil(pfad)] = &container;
+        container.setUsbIndexFeldPfad(textAus(record.usbIndexFeld));
+        container.berechneMaxIndices(nullptr, record.maxIndex);
+        return;
+    }
+    MetaContainer* eltern = gefundenerContainer(elternPfad);
+    if (eltern == nullptr) {
+        verwirfRecord(containerName(pfad),
+                      "die Gruppe '" + elternPfad + "' ist nicht vorher angegeben.");
+    }
+    eltern->fuegeContainerHinzu(&container);
+    container.berechneMaxIndices(eltern, record.maxIndex);
 }
 
 void MetaDatenartVZApp::legeFelderAn(const GeneratedFeldRecord* const* arrays, bool mitStruktur) {
