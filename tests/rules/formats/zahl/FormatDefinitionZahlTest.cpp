@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZahlPruefungTest, ::testing::Values(
     Fall{"centMinusNull", kCent, ',', "-0,00", "zahlNullEnthaeltVorzeichen",
          "Feld '$P$': Unzulässiges Vorzeichen. Der Betrag 0,00 sowie positive Beträge müssen "
          "ohne Vorzeichen eingegeben werden."},
+    Fall{"centNegativ", kCent.ohneVorzeichen(), ',', "-5,00", "zahlMitVorzeichen",
+         "Feld '$P$': Unzulässiges Vorzeichen. Geldbeträge müssen ohne Vorzeichen eingetragen "
+         "werden."},
+    Fall{"centPlus", kCent, ',', "+5,00", "zahlMitPlus",
+         "Feld '$P$': Unzulässiges Vorzeichen. Der Betrag 0,00 sowie positive Beträge müssen "
+         "ohne Vorzeichen eingetragen werden."},
+    Fall{"euroZuVieleStellen", kGanzeEuro.vor(2), ',', "123", "zahlZuvieleVorkommastellen",
+         "Das Feld '$P$' darf maximal 2 Stellen enthalten."},
     Fall{"fuehrendeNullen", Zahl().ohneFuehrendeNullen(), ',', "007", "zahlHatFuehrendeNullen",
          "Im Feld '$P$' sind führende Nullen nicht zulässig."},
     Fall{"nullKommaFuenf", Zahl().ohneFuehrendeNullen(), ',', "0,5", "", ""},
