@@ -239,9 +239,9 @@ public:
         const std::string&) const override {
         return referenzen_;
     }
-    bool isExplicitlyMandatory(const std::string& name) const override {
-        const auto f = felder_.find(name);
-        return f != felder_.end() && f->second.explizitPflicht;
+    bool isExplicitlyMandatory(const std::string& path) const override {
+        const auto name = felderNachPfad_.find(path);
+        return name != felderNachPfad_.end() && felder_.at(name->second).explizitPflicht;
     }
     const IMetaFeld* getMetaFeld(const std::string&) const override { return nullptr; }
     std::set<std::string> getAlleNamen(const std::string&) const override { return {}; }
