@@ -95,7 +95,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const GeneratedDatenartRecord& record,
     legeFelderAn(felder, true);
     setzeUsbIndexFelder();
     legeRegelnAn(regeln);
-    leseSortierung(record);
+    leseBedingungenUndSortierung(record);
     for (auto& [pfad, gruppe] : containerNachPfad_) {
         gruppe->veroeffentlicheListen();
     }

@@ -121,7 +121,7 @@ private:
     void ordneFeldEin(MetaFeld& feld, const GeneratedFeldRecord& record);
     void setzeUsbIndexFelder();
     void legeRegelnAn(const GeneratedRegelRecord* const* arrays);
-    void leseSortierung(const GeneratedDatenartRecord& record);
+    void leseBedingungenUndSortierung(const GeneratedDatenartRecord& record);
     void lesePflichtKandidaten();
     void speichereZielSchluessel(const GeneratedDatenartRecord& record);
     void speichereQuellSchluessel(const DatenartDescriptor& descriptor,

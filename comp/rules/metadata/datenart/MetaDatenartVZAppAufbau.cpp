@@ -173,7 +173,7 @@ void MetaDatenartVZApp::legeRegelnAn(const GeneratedRegelRecord* const* arrays) 
     }
 }
 
-void MetaDatenartVZApp::leseSortierung(const GeneratedDatenartRecord& record) {
+void MetaDatenartVZApp::leseBedingungenUndSortierung(const GeneratedDatenartRecord& record) {
     for (const char* const* text = record.applikationsBedingungen;
          text != nullptr && *text != nullptr; ++text) {
         applikationsBedingungen_.emplace(*text);
