@@ -41,6 +41,14 @@ TEST_F(StrukturTest, ContainersAnswerTheirRecord) {
     EXPECT_THROW(zuwendung.getWert("MaxZeile"), SchluesselNichtDefiniertException);
 }
 
+TEST_F(StrukturTest, SubAreaBoundZeroIsKept) {
+    Musterrecords records;
+    records.gruppe("/Verein").maxUsb = 0;
+    const auto root = records.baue(&muster.cache());
+    EXPECT_EQ(wert<long>(*root->getContainer("/Verein"), MetaContainer::KEY_MaxUSB), 0);
+    EXPECT_EQ(root->getValidierung()->getMaxUsb("VereinName"), 0);
+}
+
 TEST_F(StrukturTest, ContainersListTheirMembers) {
     const auto& spender = muster.container("/Spenden/Spender");
     const auto kinder =
