@@ -72,29 +72,27 @@ void XmlBareParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-void XmlReadToEnd(benchmark::State& state) {
+/// Reads the one request with the reader, failing the benchmark unless its value is expected.
+void readRequest(benchmark::State& state, const std::string& path, const std::string& expected) {
     const auto& doc = document();
-    const auto root = XPathQuery::createRoot(
-        XPathQuery("/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Fehlt", 1));
+    const auto root = XPathQuery::createRoot(XPathQuery(path, 1));
     for (auto _ : state) {
         const auto result = parseXml(doc.data(), doc.size(), root, "", nullptr, "UTF-8");
-        if (result.hasError() || result.hasResult(0)) {
+        if (result.hasError() || result.getValue(0) != expected) {
             state.SkipWithError("unexpected result");
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
+/// One request that never matches, so the reader goes through the whole document.
+void XmlReadToEnd(benchmark::State& state) {
+    readRequest(state, "/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Fehlt", "");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+}
+
+/// One request near the top, after which the reader stops.
 void XmlReadHead(benchmark::State& state) {
-    const auto& doc = document();
-    const auto root = XPathQuery::createRoot(
-        XPathQuery("/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Empfaenger/@id", 1));
-    for (auto _ : state) {
-        const auto result = parseXml(doc.data(), doc.size(), root, "", nullptr, "UTF-8");
-        if (result.getValue(0) != "L") {
-            state.SkipWithError("unexpected result");
-        }
-    }
+    readRequest(state, "/Talvek/DatenTeil/Nutzdatenblock/NutzdatenHeader/Empfaenger/@id", "L");
 }
 
 }  // namespace
