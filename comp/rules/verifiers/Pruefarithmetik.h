@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <cstddef>
 
 // The digit arithmetic of the check-digit procedures.
 
@@ -14,6 +14,11 @@ int quersumme(int n);
 
 /// The digit sum repeated until a single digit remains. Throws std::domain_error for a negative n.
 int einstelligeQuersumme(int n);
+
+/// The check digit that completes a sum to a multiple of 10: (10 − S mod 10) mod 10, for S >= 0.
+constexpr int zehnerErgaenzung(int summe) {
+    return (10 - summe % 10) % 10;
+}
 
 /// The check digit of ISO/IEC 7064 MOD 11,10 over the digit values d[0..n-1]; d must hold at
 /// least n values of 0 to 9.

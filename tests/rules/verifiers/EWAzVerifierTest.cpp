@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
         EWAzDarstellung{"1121012345671", "21.123.45671@BE", "2112345671"},
         EWAzDarstellung{"1121012345671", "2112345671@BE", "2112345671"}));
 
+TEST_F(EWAzTest, AtMostOneSeparatorOfFourBetweenGroups) {
+    for (const char* wert : {"21 123 45671@BE", "21/123/45671@BE", "21.123.45671@BE",
+                             "21-123-45671@BE", "21 123/45671@BE", "21123.45671@BE"}) {
+        EXPECT_EQ(verifier.convertToIntern(wert, &defdaten),
+                  (IFeldtypVordefiniert::Konvertierung{"1121012345671", ""}))
+            << wert;
+    }
+    for (const char* wert : {"21  123 45671@BE", "21-/123-45671@BE", "21_123_45671@BE",
+                             "211-23-45671@BE", "21-123-45671-@BE"}) {
+        EXPECT_EQ(verifier.convertToIntern(wert, &defdaten).second, EWAZ_TEXT) << wert;
+    }
+}
+
 TEST_F(EWAzTest, RefusedDisplayValuesComeBackWithTheMessage) {
     for (const char* wert :
          {"", "21@", "21//123/45671@BE", "21-123-45671@be", "21-123-4567@BE", "21-123-45671@XX",

@@ -141,8 +141,8 @@ TEST(PruefziffernverfahrenTest, ProceduresReadLikeTheirRules) {
     // Digit sum 1+2+...+9+0+1+2 = 48: 48 mod 11 = 4.
     const std::string wert = "1234567890120";
     EXPECT_TRUE(pruefziffer11er(wert, 7, einsen));
-    EXPECT_TRUE(pruefziffer11erNRW(wert, 4, einsen));
-    EXPECT_TRUE(pruefzifferModifiziert11er(wert, 2, einsen));
+    EXPECT_TRUE(SteuernummerVerifier::pruefziffer11erNRW(wert, 4, einsen));
+    EXPECT_TRUE(SteuernummerVerifier::pruefzifferModifiziert11er(wert, 2, einsen));
     EXPECT_TRUE(pruefziffer2er(wert, 2, einsen, std::vector<int>(12, 0)));
     EXPECT_FALSE(pruefziffer2er(wert, 2, einsen, std::vector<int>(12, 1)));
     EXPECT_THROW(pruefziffer2er(wert, 2, einsen, std::vector<int>(13, 0)), std::runtime_error);

@@ -84,15 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"IE", "8587098UH", true}, Fall{"IE", "8587098UW", false},
                     Fall{"IE", "1234567T", true}, Fall{"IE", "1234567S", false},
                     Fall{"ES", "A85522555", true}, Fall{"ES", "A7154194J", true},
-                    Fall{"ES", "P0967146B", true}, Fall{"ES", "12345678Z", true},
-                    Fall{"ES", "X1234567L", true}, Fall{"ES", "Y1234567X", true},
-                    Fall{"ES", "Z1234567R", true}, Fall{"ES", "P09671468", false},
-                    Fall{"ES", "12345678A", false}, Fall{"CY", "10000000D", true},
-                    Fall{"CY", "10000000E", false}, Fall{"CY", "12000000M", false},
-                    Fall{"NL", "133566705B01", true}, Fall{"NL", "592630724B89", true},
-                    Fall{"NL", "172204004H46", true}, Fall{"NL", "D8489311+B46", true},
-                    Fall{"NL", "133566705B00", false}, Fall{"NL", "133566705B99", true},
-                    Fall{"NL", "592630724B88", false}));
+                    Fall{"ES", "P0967146B", true},
+                    Fall{"ES", "P0967146H", false},  // the entity sum 28 asks for 'B'
+                    Fall{"ES", "12345678Z", true}, Fall{"ES", "X1234567L", true},
+                    Fall{"ES", "Y1234567X", true}, Fall{"ES", "Z1234567R", true},
+                    Fall{"ES", "P09671468", false}, Fall{"ES", "12345678A", false},
+                    Fall{"CY", "10000000D", true}, Fall{"CY", "10000000E", false},
+                    Fall{"CY", "12000000M", false}, Fall{"NL", "133566705B01", true},
+                    Fall{"NL", "592630724B89", true}, Fall{"NL", "172204004H46", true},
+                    Fall{"NL", "D8489311+B46", true}, Fall{"NL", "133566705B00", false},
+                    Fall{"NL", "133566705B99", true}, Fall{"NL", "592630724B88", false}));
 
 int jahr2026() {
     return 2026;

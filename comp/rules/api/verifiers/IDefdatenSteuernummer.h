@@ -7,7 +7,8 @@
 namespace talvekrules_42_0 {
 
 /// The layout of one Land's tax numbers in their display form. The definition data owns it; it
-/// lives as long as the definition data. Read-only, so threads may share it.
+/// lives as long as the definition data. Read-only, so threads may share it. The slot order of
+/// the virtual operations is a contract with the host's implementation.
 class IDefdatenBundesland {
 public:
     virtual ~IDefdatenBundesland() = default;
@@ -16,6 +17,9 @@ public:
     virtual int getBezirkLaenge() const = 0;
     /// Digits of the tax-office number shown in the display form: its last a of four.
     virtual int getFinanzamtStellen() const = 0;
+    /// Holds the place of an operation of the host's interface that the runtime never calls, so
+    /// that the operations after it keep their slots.
+    virtual void reserviert() const {}
     /// Digits of the third group (c); b + c is 7.
     virtual int getUnterscheidungsnummerLaenge() const = 0;
 
@@ -46,7 +50,8 @@ public:
 /// The host's definition data of German tax numbers: layouts per Land, the known tax offices,
 /// the check-digit procedures and the negative patterns. The rules runtime only reads it and
 /// hands the pointer on unchanged; every object it returns lives as long as the definition data
-/// and belongs to it. Implementations must allow concurrent reads.
+/// and belongs to it. Implementations must allow concurrent reads. The slot order of the virtual
+/// operations is a contract with the host's implementation.
 class IDefdatenSteuernummer {
 public:
     using Negativmuster = std::vector<std::pair<std::string, std::string>>;
@@ -64,6 +69,10 @@ public:
     virtual const IPruefziffernverfahren* getPruefziffernverfahren(int landNummer,
                                                                    int finanzamtsnummer,
                                                                    int bezirk) const = 0;
+
+    /// Holds the place of an operation of the host's interface that the runtime never calls, so
+    /// that the operations after it keep their slots.
+    virtual void reserviert() const {}
 
     /// Patterns that no valid tax number of the Land may match in full: the first text of each
     /// entry is the pattern; the second is a description that the runtime does not read.

@@ -63,7 +63,7 @@ bool pruefeQuersummenSumme(const std::string& ziffern, const std::vector<int>& f
     for (std::size_t i = 0; i < faktoren.size(); ++i) {
         summe += quersumme(faktoren[i] * (ziffern[i] - '0'));
     }
-    return (10 - summe % 10) % 10 == pruefziffer;
+    return zehnerErgaenzung(summe) == pruefziffer;
 }
 
 std::string ohneTrennzeichen(std::string_view text) {
@@ -164,10 +164,10 @@ IFeldtypVordefiniert::Konvertierung EWAzVerifier::convertToIntern(
         return {wert, FEHLERTEXT};
     }
     const std::string kuerzel = trenner == std::string::npos ? wert : wert.substr(trenner + 1);
+    // The abbreviation is part of the value, so one that the definition data or the table
+    // refuses is answered like any other wrong value rather than thrown.
     const EWAzLand* land = ewazLandNachKuerzel(kuerzel);
-    // An abbreviation that is refused is a wrong value like any other, so that the formal check
-    // can report it.
-    if (land == nullptr || !defdaten->isLaenderkuerzelGueltig(kuerzel) ||
+    if (!defdaten->isLaenderkuerzelGueltig(kuerzel) || land == nullptr ||
         !passt(land->anzeigemuster, wert)) {
         return {wert, FEHLERTEXT};
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rules/verifiers/Pruefarithmetik.h"
+#include "rules/verifiers/steuernummer/SteuernummerVerifier.h"
 
 namespace talvekrules_42_0 {
 
@@ -26,10 +27,6 @@ int gewichteteSumme(const std::string& wert, const std::vector<int>& faktoren) {
     return summe;
 }
 
-int zehnerErgaenzung(int summe) {
-    return (10 - summe % 10) % 10;
-}
-
 }  // namespace
 
 bool pruefziffer11er(const std::string& wert, int pruefziffer, const std::vector<int>& faktoren) {
@@ -51,8 +48,8 @@ bool pruefziffer2er(const std::string& wert, int pruefziffer, const std::vector<
     return pruefziffer == zehnerErgaenzung(summe);
 }
 
-bool pruefzifferModifiziert11er(const std::string& wert, int pruefziffer,
-                                const std::vector<int>& faktoren) {
+bool SteuernummerVerifier::pruefzifferModifiziert11er(const std::string& wert, int pruefziffer,
+                                                      const std::vector<int>& faktoren) {
     int summe = 0;
     for (std::size_t i = 0; i < STELLEN && i < faktoren.size(); ++i) {
         const int produkt = faktoren[i] * ziffer(wert, i);
@@ -61,8 +58,8 @@ bool pruefzifferModifiziert11er(const std::string& wert, int pruefziffer,
     return pruefziffer == zehnerErgaenzung(summe);
 }
 
-bool pruefziffer11erNRW(const std::string& wert, int pruefziffer,
-                        const std::vector<int>& faktoren) {
+bool SteuernummerVerifier::pruefziffer11erNRW(const std::string& wert, int pruefziffer,
+                                              const std::vector<int>& faktoren) {
     return pruefziffer == gewichteteSumme(wert, faktoren) % 11;
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-// The four check-digit procedures of German tax numbers. wert holds the thirteen digits of the
-// internal form, pruefziffer the value of the last one; faktoren holds twelve factors and
-// summanden at most twelve summands, one per leading digit. In "2er-Verfahren" a negative
-// factor or summand throws std::domain_error.
+// Two of the four check-digit procedures of German tax numbers; the other two are members of
+// SteuernummerVerifier. wert holds the thirteen digits of the internal form, pruefziffer the
+// value of the last one; faktoren holds twelve factors and summanden at most twelve summands, one
+// per leading digit. In "2er-Verfahren" a negative factor or summand throws std::domain_error.
 
 namespace talvekrules_42_0 {
 
@@ -16,12 +16,5 @@ bool pruefziffer11er(const std::string& wert, int pruefziffer, const std::vector
 /// S = Σ einstelligeQuersumme(einerstelle(s + d) · f); valid when z = (10 − S mod 10) mod 10.
 bool pruefziffer2er(const std::string& wert, int pruefziffer, const std::vector<int>& faktoren,
                     const std::vector<int>& summanden);
-
-/// p = f·d, reduced to (p mod 10) + 1 from 10 on; valid when z = (10 − Σp mod 10) mod 10.
-bool pruefzifferModifiziert11er(const std::string& wert, int pruefziffer,
-                                const std::vector<int>& faktoren);
-
-/// S = Σ f·d; valid when z = S mod 11.
-bool pruefziffer11erNRW(const std::string& wert, int pruefziffer, const std::vector<int>& faktoren);
 
 }  // namespace talvekrules_42_0

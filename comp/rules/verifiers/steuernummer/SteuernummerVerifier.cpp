@@ -26,11 +26,11 @@ const std::map<std::string, Verfahren, std::less<>>& verfahrenNachName() {
          }},
         {"modifiziertes 11er-Verfahren",
          [](const std::string& w, int z, const IPruefziffernverfahren& v) {
-             return pruefzifferModifiziert11er(w, z, v.getFaktoren());
+             return SteuernummerVerifier::pruefzifferModifiziert11er(w, z, v.getFaktoren());
          }},
         {"11er-Verfahren-NRW",
          [](const std::string& w, int z, const IPruefziffernverfahren& v) {
-             return pruefziffer11erNRW(w, z, v.getFaktoren());
+             return SteuernummerVerifier::pruefziffer11erNRW(w, z, v.getFaktoren());
          }},
     };
     return verfahren;

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "rules/model/text/Regex.h"
 #include "rules/verifiers/VerifierOhneKonvertierung.h"
@@ -48,6 +49,15 @@ public:
 
     /// The pattern "([0-9]{2})([0-9]{2})0[0-9]{8}" of the internal form, compiled once.
     static const Regex& getSteuernummerMuster();
+
+    /// "modifiziertes 11er-Verfahren": p = f·d, reduced to (p mod 10) + 1 from 10 on; valid when
+    /// z = (10 − Σp mod 10) mod 10. wert holds thirteen digits, faktoren twelve factors.
+    static bool pruefzifferModifiziert11er(const std::string& wert, int pruefziffer,
+                                           const std::vector<int>& faktoren);
+
+    /// "11er-Verfahren-NRW": S = Σ f·d; valid when z = S mod 11, so a remainder of 10 never is.
+    static bool pruefziffer11erNRW(const std::string& wert, int pruefziffer,
+                                   const std::vector<int>& faktoren);
 
 private:
     SteuernummerVerifier() = default;

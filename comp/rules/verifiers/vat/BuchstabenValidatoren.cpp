@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "rules/verifiers/Pruefarithmetik.h"
 #include "rules/verifiers/vat/UstIdNrArithmetik.h"
 
 namespace talvekrules_42_0 {
@@ -129,7 +130,7 @@ int SpanienValidator::entitaetsSumme(const std::string& number) {
 }
 
 bool SpanienValidator::pruefeEntitaetMitZiffer(const std::string& number) {
-    return (10 - entitaetsSumme(number) % 10) % 10 == number[8] - '0';
+    return zehnerErgaenzung(entitaetsSumme(number)) == number[8] - '0';
 }
 
 bool SpanienValidator::pruefeEntitaetMitBuchstabe(const std::string& number) {

@@ -2,16 +2,12 @@
 
 #include <string_view>
 
+#include "rules/verifiers/Pruefarithmetik.h"
 #include "rules/verifiers/vat/UstIdNrArithmetik.h"
 
 namespace talvekrules_42_0 {
 
 namespace {
-
-/// The check digit that makes a sum a multiple of 10.
-int zehnerErgaenzung(int s) {
-    return (10 - s % 10) % 10;
-}
 
 bool liegtIn(int wert, int von, int bis) {
     return wert >= von && wert <= bis;
