@@ -181,7 +181,7 @@ TEST(ReadVorgangsErgebnisXml, ReadsBackTheEntriesThatTheWriterWrote) {
     EXPECT_EQ(erster.Untersachbereich, "5");
     EXPECT_EQ(erster.PrivateKennnummer, "6");
     EXPECT_EQ(erster.RegelName, "R");
-    EXPECT_EQ(erster.fachlicheId, "E9");
+    EXPECT_EQ(erster.FachlicheFehlerId, "E9");
     EXPECT_EQ(erster.Text, "a < b");
     EXPECT_EQ(gelesen.fehler[1].Nutzdatenticket, "-");
     EXPECT_EQ(gelesen.fehler[1].Text, "");
@@ -191,7 +191,7 @@ TEST(ReadVorgangsErgebnisXml, ReadsBackTheEntriesThatTheWriterWrote) {
     ASSERT_EQ(paare.hinweise.size(), 1U);
     EXPECT_EQ(paare.hinweise[0].semantischeIndexPaare,
               (varo::zab2::SemantischeIndexPaare{{"n", "w"}, {"m", "v"}}));
-    EXPECT_EQ(paare.hinweise[0].fachlicheId, "H1");
+    EXPECT_EQ(paare.hinweise[0].FachlicheHinweisId, "H1");
     EXPECT_EQ(paare.hinweise[0].Text, "Hinweis & mehr");
 }
 

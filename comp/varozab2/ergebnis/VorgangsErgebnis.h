@@ -9,22 +9,16 @@ namespace varo::zab2 {
 /// The semantic index of an entry as (name, value) pairs, in order.
 using SemantischeIndexPaare = std::vector<std::pair<std::string, std::string>>;
 
-/// The fields that an error entry and a hint entry of a result document share; the two differ
-/// only in the element name of `fachlicheId`. Plain values.
+/// The first ten fields, which an error entry and a hint entry of a result document share. Plain
+/// values.
 struct ErgebnisEintrag {
     ErgebnisEintrag() = default;
-    /// The eleven texts, without semantic index pairs.
-    ErgebnisEintrag(std::string nutzdatenticket, std::string feldidentifikator,
-                    std::string mehrfachzeilenindex, std::string lfdNrVordruck,
-                    std::string vordruckZeilennummer, std::string semantischerIndex,
-                    std::string untersachbereich, std::string privateKennnummer,
-                    std::string regelName, std::string fachlicheId, std::string text);
-    /// Five texts, the semantic index pairs and five texts; the single-text index stays empty.
+    /// The pairs and the single-text index are both given; the entries fill one of them.
     ErgebnisEintrag(std::string nutzdatenticket, std::string feldidentifikator,
                     std::string mehrfachzeilenindex, std::string lfdNrVordruck,
                     std::string vordruckZeilennummer, SemantischeIndexPaare semantischeIndexPaare,
-                    std::string untersachbereich, std::string privateKennnummer,
-                    std::string regelName, std::string fachlicheId, std::string text);
+                    std::string semantischerIndex, std::string untersachbereich,
+                    std::string privateKennnummer, std::string regelName);
 
     std::string Nutzdatenticket;
     std::string Feldidentifikator;
@@ -36,19 +30,45 @@ struct ErgebnisEintrag {
     std::string Untersachbereich;
     std::string PrivateKennnummer;
     std::string RegelName;
-    /// "FachlicheFehlerId" of an error, "FachlicheHinweisId" of a hint.
-    std::string fachlicheId;
-    std::string Text;
 };
 
 /// An error found by a rule check.
 struct FehlerRegelpruefung : ErgebnisEintrag {
-    using ErgebnisEintrag::ErgebnisEintrag;
+    FehlerRegelpruefung() = default;
+    /// The eleven texts, without semantic index pairs.
+    FehlerRegelpruefung(std::string nutzdatenticket, std::string feldidentifikator,
+                        std::string mehrfachzeilenindex, std::string lfdNrVordruck,
+                        std::string vordruckZeilennummer, std::string semantischerIndex,
+                        std::string untersachbereich, std::string privateKennnummer,
+                        std::string regelName, std::string fachlicheFehlerId, std::string text);
+    /// Five texts, the semantic index pairs and five texts; the single-text index stays empty.
+    FehlerRegelpruefung(std::string nutzdatenticket, std::string feldidentifikator,
+                        std::string mehrfachzeilenindex, std::string lfdNrVordruck,
+                        std::string vordruckZeilennummer,
+                        SemantischeIndexPaare semantischeIndexPaare, std::string untersachbereich,
+                        std::string privateKennnummer, std::string regelName,
+                        std::string fachlicheFehlerId, std::string text);
+
+    std::string FachlicheFehlerId;
+    std::string Text;
 };
 
-/// A hint of a rule check.
+/// A hint of a rule check; built as FehlerRegelpruefung is.
 struct Hinweis : ErgebnisEintrag {
-    using ErgebnisEintrag::ErgebnisEintrag;
+    Hinweis() = default;
+    Hinweis(std::string nutzdatenticket, std::string feldidentifikator,
+            std::string mehrfachzeilenindex, std::string lfdNrVordruck,
+            std::string vordruckZeilennummer, std::string semantischerIndex,
+            std::string untersachbereich, std::string privateKennnummer, std::string regelName,
+            std::string fachlicheHinweisId, std::string text);
+    Hinweis(std::string nutzdatenticket, std::string feldidentifikator,
+            std::string mehrfachzeilenindex, std::string lfdNrVordruck,
+            std::string vordruckZeilennummer, SemantischeIndexPaare semantischeIndexPaare,
+            std::string untersachbereich, std::string privateKennnummer, std::string regelName,
+            std::string fachlicheHinweisId, std::string text);
+
+    std::string FachlicheHinweisId;
+    std::string Text;
 };
 
 /// What a result document reports of one transaction. A new record is empty. A plain value.

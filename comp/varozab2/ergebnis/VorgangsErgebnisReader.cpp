@@ -26,16 +26,17 @@ constexpr std::size_t kTicketIndex = 0;
 constexpr std::size_t kIndexNamenIndex = 1 + felder::kVorIndex.size();
 constexpr std::size_t kIndexWerteIndex = kIndexNamenIndex + 1;
 
-XPathQuery eintragsAnfrage(const felder::EintragsArt& art) {
+template <class Eintrag>
+XPathQuery eintragsAnfrage(const felder::EintragsArt<Eintrag>& art) {
     XPathQuery anfrage(std::string("/VaroBearbeiteVorgang[1]/") + art.element, -1);
     anfrage.addChild(XPathQuery(felder::kTicket, -1));
-    for (const felder::TextFeld& feld : felder::kVorIndex) {
+    for (const auto& feld : felder::kVorIndex) {
         anfrage.addChild(XPathQuery(feld.element, -1));
     }
     anfrage.addChild(
         XPathQuery(std::string(felder::kSemantischerIndex) + "/@" + felder::kIndexName, -1));
     anfrage.addChild(XPathQuery(felder::kSemantischerIndex, -1));
-    for (const felder::TextFeld& feld : felder::nachIndex(art)) {
+    for (const auto& feld : felder::nachIndex(art)) {
         anfrage.addChild(XPathQuery(feld.element, -1));
     }
     return anfrage;
@@ -57,18 +58,18 @@ void leseSemantischenIndex(const XmlResultSet& eintrag, ErgebnisEintrag& ziel) {
 
 template <class Eintrag>
 std::vector<Eintrag> leseEintraege(const XmlResultSet& ergebnis, std::size_t anfrage,
-                                   const felder::EintragsArt& art) {
+                                   const felder::EintragsArt<Eintrag>& art) {
     std::vector<Eintrag> eintraege;
     for (const XmlResultSet& element : ergebnis.getSubResults(anfrage)) {
         Eintrag eintrag;
         eintrag.Nutzdatenticket = element.getValue(kTicketIndex);
         std::size_t index = kTicketIndex + 1;
-        for (const felder::TextFeld& feld : felder::kVorIndex) {
+        for (const auto& feld : felder::kVorIndex) {
             eintrag.*feld.feld = element.getValue(index++);
         }
         leseSemantischenIndex(element, eintrag);
         index = kIndexWerteIndex + 1;
-        for (const felder::TextFeld& feld : felder::nachIndex(art)) {
+        for (const auto& feld : felder::nachIndex(art)) {
             eintrag.*feld.feld = element.getValue(index++);
         }
         eintraege.push_back(std::move(eintrag));
@@ -96,9 +97,8 @@ VorgangsErgebnis readVorgangsErgebnisXml(const std::string& dokument) {
         throw XmlError(kLeseFehler);
     }
     try {
-        ergebnis.fehler =
-            leseEintraege<FehlerRegelpruefung>(gelesen, fehlerAnfrage, felder::kFehler);
-        ergebnis.hinweise = leseEintraege<Hinweis>(gelesen, hinweisAnfrage, felder::kHinweis);
+        ergebnis.fehler = leseEintraege(gelesen, fehlerAnfrage, felder::kFehler);
+        ergebnis.hinweise = leseEintraege(gelesen, hinweisAnfrage, felder::kHinweis);
     } catch (const XmlResultSet::ParseException& fehler) {
         hostLog(plugin2::iface::IHostLogger::kFehler,
                 std::string(kLeseFehlerLog) + fehler.what() + fehler.xpath);

@@ -58,8 +58,9 @@ void writeSemantischerIndex(XmlStreamWriter& writer, const ErgebnisEintrag& eint
     }
 }
 
-void writeEintrag(XmlStreamWriter& writer, const felder::EintragsArt& art,
-                  const ErgebnisEintrag& eintrag, bool proName) {
+template <class Eintrag>
+void writeEintrag(XmlStreamWriter& writer, const felder::EintragsArt<Eintrag>& art,
+                  const Eintrag& eintrag, bool proName) {
     writer.writeStartElement(art.element);
     if (art.ticketImmer) {
         writer.writeTextElement(felder::kTicket,
@@ -67,11 +68,11 @@ void writeEintrag(XmlStreamWriter& writer, const felder::EintragsArt& art,
     } else {
         writer.writeOptionalTextElement(felder::kTicket, eintrag.Nutzdatenticket);
     }
-    for (const felder::TextFeld& feld : felder::kVorIndex) {
+    for (const auto& feld : felder::kVorIndex) {
         writer.writeOptionalTextElement(feld.element, eintrag.*feld.feld);
     }
     writeSemantischerIndex(writer, eintrag, proName);
-    for (const felder::TextFeld& feld : felder::nachIndex(art)) {
+    for (const auto& feld : felder::nachIndex(art)) {
         writer.writeOptionalTextElement(feld.element, eintrag.*feld.feld);
     }
     writer.writeEndElement();
