@@ -102,11 +102,12 @@ TEST(FileSystemObject, ReadsAFileNamedWithBackslashes) {
 
 TEST(LandResolver, KnowsTheLandOfEachPrefixAndNothingElse) {
     const varo::host::LandResolver laender;
-    EXPECT_EQ(laender.getLand(91), "BY");
-    EXPECT_EQ(laender.getLand(92), "BY");
-    EXPECT_EQ(laender.getLand(53), "NW");
-    EXPECT_EQ(laender.getLand(21), "SH");
-    for (const int unbekannt : {0, 7, 20, 25, 57, 99, -91}) {
+    EXPECT_EQ(laender.getLand(65), "BY");
+    EXPECT_EQ(laender.getLand(69), "BY");
+    EXPECT_EQ(laender.getLand(35), "NW");
+    EXPECT_EQ(laender.getLand(12), "SH");
+    EXPECT_EQ(laender.getLand(78), "TH");
+    for (const int unbekannt : {0, 7, 11, 19, 70, 79, 99, -65}) {
         EXPECT_EQ(laender.getLand(unbekannt), "") << unbekannt;
     }
 }
