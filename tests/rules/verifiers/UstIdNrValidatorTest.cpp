@@ -95,6 +95,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"NL", "D8489311+B46", true}, Fall{"NL", "133566705B00", false},
                     Fall{"NL", "133566705B99", true}, Fall{"NL", "592630724B88", false}));
 
+struct Pruefstelle {
+    const char* code;
+    const char* anfang;
+    /// The check digits that complete the beginning to a valid number.
+    const char* gueltigeZiffern;
+};
+
+void PrintTo(const Pruefstelle& fall, std::ostream* out) {
+    *out << fall.code << " " << fall.anfang << "? valid for {" << fall.gueltigeZiffern << "}";
+}
+
+class PruefzifferTest : public testing::TestWithParam<Pruefstelle> {};
+
+TEST_P(PruefzifferTest, OnlyTheseCheckDigitsComplete) {
+    const IUstIdNrValidator* validator =
+        UstIdNrValidatorRegistry::getInstance().getValidator(GetParam().code);
+    ASSERT_NE(validator, nullptr);
+    const std::string gueltige = GetParam().gueltigeZiffern;
+    for (char z = '0'; z <= '9'; ++z) {
+        const std::string nummer = GetParam().anfang + std::string(1, z);
+        EXPECT_EQ(validator->isValid(nummer), gueltige.find(z) != std::string::npos) << nummer;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laender, PruefzifferTest,
+    testing::Values(Pruefstelle{"DE", "02345678", ""},  // first digit 0
+                    Pruefstelle{"FI", "2159010", ""},   // remainder 1
+                    Pruefstelle{"FI", "9281590", "0"},  // remainder 0
+                    Pruefstelle{"PL", "123456789", ""}, Pruefstelle{"SI", "1777741", ""},
+                    Pruefstelle{"PT", "00000006", "0"},     // remainder 1
+                    Pruefstelle{"CZ", "9609706", ""},       // legal entities never begin with 9
+                    Pruefstelle{"BG", "61233066", "9"},     // first remainder 10
+                    Pruefstelle{"SE", "12345678970", "1"},  // the suffix must read 1
+                    Pruefstelle{"BE", "212345674", ""}));
+
 int jahr2026() {
     return 2026;
 }
