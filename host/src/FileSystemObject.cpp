@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 namespace varo::host {
@@ -15,7 +16,12 @@ bool FileSystemObject::readFile(std::string& inhalt) const {
     if (!datei) {
         return false;
     }
-    inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    try {
+        inhalt.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // What the stream buffer throws when the path cannot be read, a folder for instance.
+        return false;
+    }
     return !datei.bad();
 }
 

@@ -7,10 +7,20 @@
 
 namespace varo::host {
 
+namespace {
+
+/// A name without a folder would make the loader search the system's library folders; a module
+/// file is always taken from where it is named, so such a name means the working directory.
+std::string alsDatei(const std::string& pfad) {
+    return pfad.find('/') == std::string::npos ? "./" + pfad : pfad;
+}
+
+}  // namespace
+
 /// The handle of the opened module file.
 struct PluginModul::Bibliothek {
     explicit Bibliothek(const std::string& pfad)
-        : handle(dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        : handle(dlopen(alsDatei(pfad).c_str(), RTLD_NOW | RTLD_LOCAL)) {
         if (handle == nullptr) {
             const char* grund = dlerror();
             throw HostException("Das Modul " + pfad + " kann nicht geladen werden: " +

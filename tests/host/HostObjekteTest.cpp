@@ -95,8 +95,10 @@ TEST(FileSystemObject, ReadsAFileNamedWithBackslashes) {
     EXPECT_EQ(inhalt, std::string("a\0b\r\n", 5));
     EXPECT_EQ(datei.getPath(), backslashPfad);
 
-    datei.setPath(pfad + ".fehlt");
-    EXPECT_FALSE(datei.readFile(inhalt));
+    for (const std::string& unlesbar : {pfad + ".fehlt", testing::TempDir()}) {
+        datei.setPath(unlesbar);
+        EXPECT_FALSE(datei.readFile(inhalt)) << unlesbar;
+    }
     std::remove(pfad.c_str());
 }
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <list>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "plugin2/IProcessingInfoService.h"
 #include "plugin2/ISchemaResolverService.h"
@@ -112,6 +114,25 @@ TEST(Registrierung, AServiceWithoutContextIsAllowed) {
 TEST(Registrierung, AMissingModuleIsAHostException) {
     EXPECT_THROW(PluginModul(kModul + ".fehlt"), varo::host::HostException);
     EXPECT_THROW(PluginModul("/etc/hostname"), varo::host::HostException);
+}
+
+TEST(Registrierung, AModuleNamedWithoutAFolderIsAFileOfTheWorkingDirectory) {
+    const std::filesystem::path ordner = testing::TempDir();
+    const std::string name = "kopie_" + std::to_string(getpid()) + ".so";
+    std::filesystem::copy_file(kModul, ordner / name,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner);
+    EXPECT_NO_THROW(PluginModul{name});
+    try {
+        PluginModul systemBibliothek("libc.so.6");
+        ADD_FAILURE() << "a system library was loaded";
+    } catch (const varo::host::HostException& fehler) {
+        EXPECT_NE(std::string(fehler.what()).find("kann nicht geladen werden"), std::string::npos)
+            << fehler.what();
+    }
+    std::filesystem::current_path(vorher);
+    std::filesystem::remove(ordner / name);
 }
 
 /// The lines of a command's standard output.

@@ -91,6 +91,7 @@ TEST(Varohost, MissingFilesAndWrongUsageEndCleanly) {
     };
     const Fall faelle[] = {
         {"/gibt/es/nicht.xml", 1, "kann nicht gelesen werden"},
+        {"'" + testing::TempDir() + "'", 1, "kann nicht gelesen werden"},
         {"--plugin /etc/hostname '" + testhilfe::kDatensatz + "'", 1, "kann nicht geladen werden"},
         {"--plugin /gibt/es/nicht.so '" + testhilfe::kDatensatz + "'", 1,
          "/gibt/es/nicht.so kann nicht geladen werden"},

@@ -18,8 +18,9 @@ namespace varo::host {
 /// unloads the module, so no module code outlives it. One thread at a time.
 class VARO_HOST_API PluginModul {
 public:
-    /// Loads the module file `pfad`. Throws HostException when the file cannot be loaded or lacks
-    /// one of the two common exports; nothing stays loaded then.
+    /// Loads the module file `pfad`; a name without a folder is a file of the working directory,
+    /// never one of the system's library folders. Throws HostException when the file cannot be
+    /// loaded or lacks one of the two common exports; nothing stays loaded then.
     explicit PluginModul(const std::string& pfad);
     /// Deletes the created services, newest first, then unloads the module.
     ~PluginModul();
