@@ -1,0 +1,113 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../Musterpruefung.h"
+#include "rules/evaluation/check/FeldWerteIteratorWrapper.h"
+#include "rules/evaluation/check/LegalCharTester.h"
+
+namespace talvekrules_42_0::test {
+namespace {
+
+TEST(LegalCharTesterTest, AcceptsOnlyDecodableCharactersOfTheSet) {
+    const IMetaDataValidierung::Zeichensatz zeichen{'a', 'b', ' ', 0xE4, 0x20AC};
+    const LegalCharTester tester(&zeichen);
+    struct Fall {
+        const char* wert;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"", true},
+        {"ab ba", true},
+        {"a\xC3\xA4\xE2\x82\xAC", true},  // a, a-umlaut, euro sign
+        {"abc", false},
+        {"a\xC3", false},             // a sequence cut off
+        {"\xF0\x9F\x98\x80", false},  // beyond 16 bits
+        {"\xFF", false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(tester.test(f.wert), f.gueltig) << f.wert;
+    }
+}
+
+class AufzeichnenderLogger : public LoggerImpl {
+public:
+    void error(const std::string& text) override { fehler.push_back(text); }
+    void trace(const std::string& text) override { spuren.push_back(text); }
+    bool isErrorEnabled() const override { return true; }
+    bool isTraceEnabled() const override { return true; }
+
+    std::vector<std::string> fehler;
+    std::vector<std::string> spuren;
+};
+
+TEST(FeldWerteIteratorWrapperTest, TracesTheWalkAndRefusesToReadPastItsEnd) {
+    DatenImpl daten;
+    setze(daten, id("/Verein/Name", {1}), "V");
+    AufzeichnenderLogger logger;
+    FeldWerteIteratorWrapper werte(&logger, daten.getIterator());
+    ASSERT_TRUE(werte.hasNext());
+    EXPECT_EQ(werte.current()->getName(), "/Verein/Name");
+    EXPECT_EQ(werte.getWert(), "V");
+    werte.next();
+    EXPECT_FALSE(werte.hasNext());
+    EXPECT_THROW(werte.current(), std::runtime_error);
+
+    using ::testing::HasSubstr;
+    using ::testing::StartsWith;
+    ASSERT_EQ(logger.spuren.size(), 3u);
+    EXPECT_THAT(logger.spuren[0], StartsWith("Neuer FeldWerteIteratorWrapper fuer iterator @"));
+    EXPECT_THAT(logger.spuren[1], StartsWith("Aktuelles Element des FeldWerteIterators @"));
+    EXPECT_THAT(logger.spuren[2], HasSubstr(" wird weitergeschaltet."));
+    ASSERT_EQ(logger.fehler.size(), 1u);
+    EXPECT_THAT(logger.fehler[0], HasSubstr("iterator ist nicht gueltig."));
+}
+
+void fuelleSpenden(IDaten& daten, int spender) {
+    for (int s = 1; s <= spender; ++s) {
+        setze(daten, id("/Spenden/Spender/Name", {s, 1}, 1),
+              "Spender " + std::string(1, static_cast<char>('A' + s % 26)));
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {s, 1, 1}, 1),
+              std::to_string(s) + ",00");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {s, 1, 1}, 1),
+              s % 7 == 0 ? "30.02.2025" : "01.03.2025");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Art", {s, 1, 1}, 1),
+              s % 5 == 0 ? "BAR" : "GELD");
+    }
+}
+
+TEST(CheckCommandThreadsTest, OneMetadataServesChecksOnSeveralThreads) {
+    const Musterpruefung muster;
+    auto pruefe = [&muster](std::multiset<Meldung>& meldungenDesLaufs) {
+        DatenImpl daten;
+        fuelleSpenden(daten, 90);
+        ErgebnisFacade ergebnis;
+        ValidatorInternDummy validator;
+        CheckCommand pruefung(&validator, muster.meta(), nullptr, &daten);
+        pruefung.execute(nullptr, &ergebnis);
+        meldungenDesLaufs = meldungen(ergebnis);
+    };
+    std::multiset<Meldung> erwartet;
+    pruefe(erwartet);
+    ASSERT_EQ(erwartet.size(), 90u / 7 + 90u / 5);
+
+    std::vector<std::multiset<Meldung>> ergebnisse(4);
+    std::vector<std::thread> threads;
+    for (auto& ergebnis : ergebnisse) {
+        threads.emplace_back(pruefe, std::ref(ergebnis));
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (const auto& ergebnis : ergebnisse) {
+        EXPECT_EQ(ergebnis, erwartet);
+    }
+}
+
+}  // namespace
+}  // namespace talvekrules_42_0::test
