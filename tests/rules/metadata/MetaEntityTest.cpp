@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "rules/metadata/entity/MetaEntity.h"
@@ -14,8 +16,8 @@ std::string meldungFuer(const MetaEntity& entity, const std::string& key) {
     } catch (const SchluesselNichtDefiniertException& e) {
         EXPECT_EQ(e.getSchluessel(), key);
         EXPECT_EQ(e.getEntity(), &entity);
-        const SchluesselNichtDefiniertException kopie = e;
-        EXPECT_EQ(kopie.getEntity(), &entity);
+        const std::vector<SchluesselNichtDefiniertException> kopien{e};
+        EXPECT_EQ(kopien.front().getEntity(), &entity);
         return e.what();
     }
     return "no exception";

@@ -217,7 +217,7 @@ TEST_F(MetaFeldTest, ConvertsBetweenDisplayAndInternalForm) {
 
 TEST_F(MetaFeldTest, TransformsValuesIntoATargetField) {
     const IMetaFeld* mitglieder = &muster.feld("/Verein/Mitglieder");
-    const auto transformiere = [&](std::vector<boost::any> params) {
+    const auto transformiere = [&](const std::vector<boost::any>& params) {
         return boost::any_cast<std::string>(
             betrag.getWertParams(MetaFeld::KEY_WertTransformation, params));
     };

@@ -37,6 +37,7 @@ TEST(MetadatenThreadsTest, OneRootServesQueriesOnSeveralThreads) {
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back(leser);
     }

@@ -31,20 +31,12 @@ DatenartDescriptor::DatenartDescriptor(std::string datenart, std::string langNam
       dvlNamespace_(std::move(dvlNamespace)),
       anhaengeVersion_(std::move(anhaengeVersion)),
       anhaengeNamespace_(std::move(anhaengeNamespace)) {
-    // The parsed identifiers are owned until every one stands in the set.
-    std::vector<std::unique_ptr<IIdentifier>> identifier = parseExterneIdentifierListe(quellfelder);
-    for (const auto& id : identifier) {
-        quellfelder_.insert(id.get());
-    }
-    for (auto& id : identifier) {
-        id.release();
+    for (auto& id : parseExterneIdentifierListe(quellfelder)) {
+        besitz_.push_back(std::move(id));
+        quellfelder_.insert(besitz_.back().get());
     }
 }
 
-DatenartDescriptor::~DatenartDescriptor() {
-    for (const IIdentifier* id : quellfelder_) {
-        delete id;
-    }
-}
+DatenartDescriptor::~DatenartDescriptor() = default;
 
 }  // namespace talvekrules_42_0

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rules/api/data/IIdentifier.h"
 
@@ -68,6 +70,7 @@ private:
     std::string dvlNamespace_;
     std::string anhaengeVersion_;
     std::string anhaengeNamespace_;
+    std::vector<std::unique_ptr<const IIdentifier>> besitz_;
     std::set<const IIdentifier*> quellfelder_;
 };
 
