@@ -109,7 +109,8 @@ bool hatEintragUngleichNull(const std::vector<unsigned long>& werte) {
 }
 
 std::string feldtypDes(const IFormatDefinition& format) {
-    const auto* feldtyp = boost::any_cast<std::string>(format.getWert("Feldtyp"));
+    const auto* feldtyp =
+        boost::any_cast<std::string>(format.getWert(MetaFeldSchluessel::KEY_Feldtyp));
     return feldtyp != nullptr ? *feldtyp : std::string();
 }
 
