@@ -30,6 +30,9 @@ void splitDatumBereich(const std::string& text, const std::string& trenner,
 unsigned currentYear();
 /// The latest year not after the current one that ends in the two digits.
 unsigned expandTwoDigitYear(unsigned zweistellig);
+/// The latest year not after aktuellesJahr that ends in the two digits (22 against 2022 gives
+/// 2022, 23 gives 1923).
+unsigned expandTwoDigitYear(unsigned zweistellig, unsigned aktuellesJahr);
 /// 1 for a Gregorian leap year, else 0.
 int leapYearFlag(int jahr);
 /// The first position of "dd", "MM", "yy" or "yyyy" in the pattern, or npos. Throws
@@ -38,8 +41,12 @@ std::size_t findPatternToken(const std::string& muster, const std::string& token
 /// The number written at that place: -1 for npos or a place beyond the value; an optional sign
 /// and digits only, else boost::bad_lexical_cast.
 int readNumberAt(const std::string& wert, std::size_t stelle, std::size_t laenge);
-/// The value, read at the places of the pattern's "dd", "MM" and "yyyy" (or "yy"), is a valid
-/// calendar date. Never throws.
+/// The value, read at the places of the pattern's "dd", "MM" and "yyyy" (or "yy", widened against
+/// the current year), is a valid calendar date. A field that does not read as a number gives
+/// false. Never throws.
 bool pruefeDatumPositionell(const std::string& wert, const std::string& muster);
+/// As above, with a two-digit year widened against aktuellesJahr instead of the local clock.
+bool pruefeDatumPositionell(const std::string& wert, const std::string& muster,
+                            unsigned aktuellesJahr);
 
 }  // namespace talvekrules_42_0

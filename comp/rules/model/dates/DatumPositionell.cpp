@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -15,30 +16,69 @@ struct Positionen {
     std::size_t jahr2;
 };
 
+/// The number written at that place under the lexical rules of readNumberAt (an optional sign,
+/// then at least one digit); nullopt where readNumberAt would throw. The formal check of every
+/// value goes through here, so a refused value must not cost an exception. Date fields have at
+/// most four digits, so the sum cannot overflow.
+std::optional<int> leseZahlAn(const std::string& wert, std::size_t stelle, std::size_t laenge) {
+    if (stelle == std::string::npos || stelle > wert.size() || laenge > wert.size() - stelle) {
+        return -1;
+    }
+    std::size_t i = stelle;
+    const std::size_t ende = stelle + laenge;
+    const bool negativ = i < ende && wert[i] == '-';
+    if (i < ende && (wert[i] == '-' || wert[i] == '+')) {
+        ++i;
+    }
+    if (i == ende || laenge > 9) {
+        return std::nullopt;
+    }
+    int zahl = 0;
+    for (; i < ende; ++i) {
+        if (wert[i] < '0' || wert[i] > '9') {
+            return std::nullopt;
+        }
+        zahl = zahl * 10 + (wert[i] - '0');
+    }
+    return negativ ? -zahl : zahl;
+}
+
 bool pruefeTag(int tag, int monat, int jahr) {
     static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int laenge = kTage[monat - 1] + (monat == 2 ? leapYearFlag(jahr) : 0);
     return tag >= 1 && tag <= laenge;
 }
 
-bool pruefePositionen(const std::string& wert, const Positionen& p) {
-    const int tag = readNumberAt(wert, p.tag, 2);
-    const int monat = readNumberAt(wert, p.monat, 2);
-    int jahr = readNumberAt(wert, p.jahr4, 4);
+bool pruefePositionen(const std::string& wert, const Positionen& p, unsigned aktuellesJahr) {
+    const auto tag = leseZahlAn(wert, p.tag, 2);
+    const auto monat = leseZahlAn(wert, p.monat, 2);
+    auto jahr = leseZahlAn(wert, p.jahr4, 4);
+    if (!tag || !monat || !jahr) {
+        return false;
+    }
     if (p.jahr4 == std::string::npos && p.jahr2 != std::string::npos) {
-        const int zweistellig = readNumberAt(wert, p.jahr2, 2);
-        if (zweistellig < 0) {
+        const auto zweistellig = leseZahlAn(wert, p.jahr2, 2);
+        if (!zweistellig || *zweistellig < 0) {
             return false;
         }
-        jahr = static_cast<int>(expandTwoDigitYear(static_cast<unsigned>(zweistellig)));
+        jahr = static_cast<int>(
+            expandTwoDigitYear(static_cast<unsigned>(*zweistellig), aktuellesJahr));
     }
-    if (p.monat != std::string::npos && (monat < 1 || monat > 12)) {
+    if (p.monat != std::string::npos && (*monat < 1 || *monat > 12)) {
         return false;
     }
     if (p.tag == std::string::npos) {
         return true;
     }
-    return p.monat != std::string::npos && pruefeTag(tag, monat, jahr);
+    return p.monat != std::string::npos && pruefeTag(*tag, *monat, *jahr);
+}
+
+Positionen findePositionen(const std::string& muster) {
+    Positionen p{muster.find("dd"), muster.find("MM"), muster.find("yyyy"), std::string::npos};
+    if (p.jahr4 == std::string::npos) {
+        p.jahr2 = muster.find("yy");
+    }
+    return p;
 }
 
 }  // namespace
@@ -48,9 +88,12 @@ unsigned currentYear() {
 }
 
 unsigned expandTwoDigitYear(unsigned zweistellig) {
-    const unsigned aktuell = currentYear();
-    const unsigned jahr = aktuell / 100 * 100 + zweistellig;
-    return jahr > aktuell ? jahr - 100 : jahr;
+    return expandTwoDigitYear(zweistellig, currentYear());
+}
+
+unsigned expandTwoDigitYear(unsigned zweistellig, unsigned aktuellesJahr) {
+    const unsigned jahr = aktuellesJahr / 100 * 100 + zweistellig;
+    return jahr > aktuellesJahr ? jahr - 100 : jahr;
 }
 
 int leapYearFlag(int jahr) {
@@ -72,23 +115,20 @@ int readNumberAt(const std::string& wert, std::size_t stelle, std::size_t laenge
 }
 
 bool pruefeDatumPositionell(const std::string& wert, const std::string& muster) {
+    return pruefeDatumPositionell(wert, muster, currentYear());
+}
+
+bool pruefeDatumPositionell(const std::string& wert, const std::string& muster,
+                            unsigned aktuellesJahr) {
     if (wert.size() != muster.size()) {
         return false;
     }
-    try {
-        Positionen p{findPatternToken(muster, "dd"), findPatternToken(muster, "MM"),
-                     findPatternToken(muster, "yyyy"), std::string::npos};
-        if (p.jahr4 == std::string::npos) {
-            p.jahr2 = findPatternToken(muster, "yy");
-        }
-        if (p.tag == std::string::npos && p.monat == std::string::npos &&
-            p.jahr4 == std::string::npos && p.jahr2 == std::string::npos) {
-            return false;
-        }
-        return pruefePositionen(wert, p);
-    } catch (const std::exception&) {
+    const Positionen p = findePositionen(muster);
+    if (p.tag == std::string::npos && p.monat == std::string::npos &&
+        p.jahr4 == std::string::npos && p.jahr2 == std::string::npos) {
         return false;
     }
+    return pruefePositionen(wert, p, aktuellesJahr);
 }
 
 }  // namespace talvekrules_42_0

@@ -38,6 +38,10 @@ TEST(DatumBereichTest, TwoDigitYearsAndLeapFlags) {
     const unsigned jetzt = currentYear();
     EXPECT_EQ(expandTwoDigitYear(jetzt % 100), jetzt);
     EXPECT_EQ(expandTwoDigitYear((jetzt + 1) % 100), jetzt + 1 - 100);
+    EXPECT_EQ(expandTwoDigitYear(22, 2022), 2022u);
+    EXPECT_EQ(expandTwoDigitYear(23, 2022), 1923u);
+    EXPECT_EQ(expandTwoDigitYear(0, 2000), 2000u);
+    EXPECT_EQ(expandTwoDigitYear(99, 2000), 1999u);
     EXPECT_EQ(leapYearFlag(2024), 1);
     EXPECT_EQ(leapYearFlag(1900), 0);
     EXPECT_EQ(leapYearFlag(2000), 1);
@@ -67,6 +71,11 @@ TEST(DatumBereichTest, PositionalDateCheck) {
         {"29021900", "ddMMyyyy", false},
         {"3a0122", "ddMMyy", false},
         {"+10122", "ddMMyy", true},  // a sign is part of a number
+        {"-10122", "ddMMyy", false},
+        {"+-0122", "ddMMyy", false},
+        {" 10122", "ddMMyy", false},
+        {"0101+-", "ddMMyy", false},
+        {"01012x22", "ddMMyyyy", false},
         {"x", "y", false},
         {"DE310122", "XXddMMyy", true},
         {"2022", "yyyy", true},
@@ -75,6 +84,16 @@ TEST(DatumBereichTest, PositionalDateCheck) {
         EXPECT_EQ(pruefeDatumPositionell(fall.wert, fall.muster), fall.gueltig)
             << fall.wert << " " << fall.muster;
     }
+}
+
+TEST(DatumBereichTest, PositionalCheckWidensAgainstTheGivenYear) {
+    // 00 is 2000 (a leap year) against 2000 and 1900 (none) against 1999.
+    EXPECT_TRUE(pruefeDatumPositionell("290200", "ddMMyy", 2000));
+    EXPECT_FALSE(pruefeDatumPositionell("290200", "ddMMyy", 1999));
+    EXPECT_TRUE(pruefeDatumPositionell("DE290200", "XXddMMyy", 2050));
+    EXPECT_FALSE(pruefeDatumPositionell("2902x0", "ddMMyy", 2000));
+    EXPECT_EQ(pruefeDatumPositionell("290224", "ddMMyy"),
+              pruefeDatumPositionell("290224", "ddMMyy", currentYear()));
 }
 
 }  // namespace
