@@ -111,20 +111,24 @@ TEST(Process, MatchesTheTestMarkerAsAPartOfTheFilter) {
     }
 }
 
-TEST(Process, AnUnknownTaxOfficeGives610001038WithTheLogLine) {
+TEST(Process, AnUnknownTaxOfficeOrNoResolverGives610001038WithTheLogLine) {
     NdhProcessingService service(nullptr, true, "");
     const MockLandResolver laender;
     EXPECT_CALL(laender, getLand(91)).WillOnce(Return(""));
-    LogMitschnitt log;
-    auto vorgang = vorgangMit(new EmpfaengerData("9198", "F", false));
-    std::string ergebnis = kUnveraendert;
-    EXPECT_EQ(service.process(*vorgang, &laender, 0, ergebnis), 610001038);
-    EXPECT_EQ(ergebnis, kUnveraendert);
-    EXPECT_EQ(log.getZeilen(), (std::vector<LogMitschnitt::Zeile>{
-                                   {4,
-                                    "Konnte kein Bundesland aus der Bundesfinanzamtnummer im "
-                                    "NutzdatenHeader bestimmen. Bundesfinanzamtnummer "
-                                    "ung\xC3\xBCltig oder unbekannt"}}));
+    for (const MockLandResolver* resolver :
+         {&laender, static_cast<const MockLandResolver*>(nullptr)}) {
+        LogMitschnitt log;
+        auto vorgang = vorgangMit(new EmpfaengerData("9198", "F", false));
+        std::string ergebnis = kUnveraendert;
+        EXPECT_EQ(service.process(*vorgang, resolver, 0, ergebnis), 610001038);
+        EXPECT_EQ(ergebnis, kUnveraendert);
+        EXPECT_EQ(vorgang->getSteuerfall()->getTransferHeaderEmpfaenger(), "");
+        EXPECT_EQ(log.getZeilen(), (std::vector<LogMitschnitt::Zeile>{
+                                       {4,
+                                        "Konnte kein Bundesland aus der Bundesfinanzamtnummer im "
+                                        "NutzdatenHeader bestimmen. Bundesfinanzamtnummer "
+                                        "ung\xC3\xBCltig oder unbekannt"}}));
+    }
 }
 
 class MockSteuerfall : public varo::plugin2::iface::ISteuerfall {
