@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "musterverfahren/Musterverfahren.h"
@@ -13,12 +17,34 @@
 
 namespace talvekrules_42_0::test {
 
+/// The sample's groups as the sorter expects them: every group level carries an index, so the
+/// top-level groups count their forms (/Verein one, /Spenden two), and the sub-areas of /Spenden
+/// are told apart by number alone. `maxSpender` donors at most.
+inline std::vector<GeneratedContainerRecord> nummerierteFormulare(std::uint32_t maxSpender = 99) {
+    constexpr std::uint32_t keinUsb = GeneratedContainerRecord::MAX_USB_KEINE;
+    return {
+        {"/Verein", 1, nullptr, keinUsb, nullptr},
+        {"/Spenden", 2, nullptr, 3, nullptr},
+        {"/Spenden/Spender", maxSpender, "Name", keinUsb, nullptr},
+        {"/Spenden/Spender/Zuwendung", 12, nullptr, keinUsb, nullptr},
+        {nullptr, 0, nullptr, 0, nullptr},
+    };
+}
+
 /// The sample procedure's metadata, allowing printable ASCII, tab, line feed and the German
 /// letters. Built once per test; checks may share it across threads.
 class Musterpruefung {
 public:
-    Musterpruefung()
-        : cache_(musterverfahren::tabellen()), root_(musterverfahren::erzeugeMetadaten(cache_)) {
+    /// The sample as it stands.
+    Musterpruefung() : Musterpruefung(std::vector<GeneratedContainerRecord>()) {}
+
+    /// The sample's fields and rules over other groups; none: the sample's own.
+    explicit Musterpruefung(std::vector<GeneratedContainerRecord> gruppen)
+        : gruppen_(std::move(gruppen)),
+          cache_(musterverfahren::tabellen()),
+          root_(std::make_unique<MetaDatenartVZApp>(
+              musterverfahren::datenart(), musterverfahren::felder(), musterverfahren::regeln(),
+              gruppen_.empty() ? musterverfahren::container() : gruppen_.data(), &cache_)) {
         IMetaDataValidierung::Zeichensatz zeichen{'\t', '\n'};
         for (std::uint16_t c = 0x20; c < 0x7F; ++c) {
             zeichen.insert(c);
@@ -33,6 +59,7 @@ public:
     const MetaDatenartVZApp& root() const { return *root_; }
 
 private:
+    std::vector<GeneratedContainerRecord> gruppen_;
     ITableCache cache_;
     std::unique_ptr<MetaDatenartVZApp> root_;
 };
@@ -74,6 +101,20 @@ inline std::multiset<Meldung> meldungen(const ErgebnisFacade& ergebnis) {
         alle.insert({e.fehlerKey, e.feld.getName(), e.feld.getIndizes(), e.feld.getUsb()});
     }
     return alle;
+}
+
+/// Every value of a data set by path, indices and usb.
+using Werte = std::map<std::tuple<std::string, std::vector<int>, int>, std::string>;
+
+inline Werte alleWerte(const IDaten& daten) {
+    Werte werte;
+    const std::unique_ptr<IDatenIterator> it(daten.getIterator());
+    for (; it->hasNext(); it->next()) {
+        const IIdentifier& feld = it->getIdentifier();
+        werte.emplace(std::make_tuple(feld.getName(), feld.getIndizes(), feld.getUsb()),
+                      it->getWert());
+    }
+    return werte;
 }
 
 }  // namespace talvekrules_42_0::test
