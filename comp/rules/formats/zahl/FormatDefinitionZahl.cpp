@@ -8,6 +8,7 @@
 #include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/formats/FormatEigenschaft.h"
 #include "rules/formats/RecordLesen.h"
+#include "rules/formats/zahl/ZahlZerlegung.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
 #include "rules/model/text/StringUtil.h"
 
@@ -25,6 +26,12 @@ const char* feldtypFuer(const ZahlParameter& p) {
 int nachkommastellenFuer(const ZahlParameter& p) {
     const bool ohneVorgabe = p.Nachkommastellen == 0 || p.Nachkommastellen == -1;
     return ohneVorgabe && p.MaxNachkommastellen >= 1 ? 0 : p.Nachkommastellen;
+}
+
+/// Counts that the pattern wrapper surely compiles: small, and a range in order.
+bool sichereStellen(int n, int m, int v) {
+    constexpr int kKlein = 1000;
+    return n <= kKlein && m <= kKlein && v <= kKlein && (n < 1 || m < 1 || n <= m);
 }
 
 RationalNumber grenzeAus(const std::string& text) {
@@ -64,6 +71,13 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
         (maxNachkommastellen_ == nachkommastellen_ || maxNachkommastellen_ == -1);
     if (festeNachkommastellen) {
         nullen_.assign(static_cast<std::size_t>(nachkommastellen_), '0');
+    }
+    if (!sichereStellen(nachkommastellen_, maxNachkommastellen_, vorkommastellen_)) {
+        for (const bool komma : {false, true}) {
+            nachkommaMusterFehler_[komma ? 1 : 0] =
+                musterFehler(nachkommaMuster(nachkommastellen_, maxNachkommastellen_, komma));
+        }
+        vorkommaMusterFehler_ = musterFehler(vorkommaMuster(vorkommastellen_));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <boost/any.hpp>
@@ -48,7 +49,7 @@ private:
     ZahlFehlerArt pruefe(const std::string& wert, const ZahlZerlegung& zahl, char trenner) const;
     ZahlFehlerArt pruefeVorzeichen(const ZahlZerlegung& zahl) const;
     ZahlFehlerArt pruefeTrenner(const ZahlZerlegung& zahl) const;
-    ZahlFehlerArt pruefeNachkommastellen(const ZahlZerlegung& zahl) const;
+    ZahlFehlerArt pruefeNachkommastellen(const ZahlZerlegung& zahl, char trenner) const;
     ZahlFehlerArt pruefeVorkommastellen(const ZahlZerlegung& zahl) const;
     ZahlFehlerArt pruefeFuehrendeNullen(const std::string& wert, char trenner) const;
     ZahlFehlerArt pruefeLaenge(const std::string& wert) const;
@@ -79,6 +80,11 @@ private:
     std::string minWertText_;
     std::string maxWertText_;
     std::string nullen_;
+    /// Why the pattern of the decimals does not compile, for the separators '.' and ','; and
+    /// that of the digits before the separator. Empty when they compile: the checks count
+    /// digits instead, and throw these messages where the patterns would not compile.
+    std::array<std::string, 2> nachkommaMusterFehler_;
+    std::string vorkommaMusterFehler_;
 };
 
 }  // namespace talvekrules_42_0

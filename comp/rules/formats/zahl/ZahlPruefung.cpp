@@ -1,6 +1,7 @@
 // The check of a number value, in the order in which its errors are reported.
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "rules/api/formats/FormaleFehler.h"
 #include "rules/api/formats/FormatPruefungKontext.h"
@@ -9,7 +10,6 @@
 #include "rules/formats/zahl/ZahlZerlegung.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
 #include "rules/model/numbers/RationalNumber.h"
-#include "rules/model/text/Regex.h"
 #include "rules/model/text/StringUtil.h"
 
 namespace talvekrules_42_0 {
@@ -56,7 +56,7 @@ ZahlFehlerArt FormatDefinitionZahl::pruefe(const std::string& wert, const ZahlZe
         art = pruefeTrenner(zahl);
     }
     if (art == ZahlFehlerArt::keiner) {
-        art = pruefeNachkommastellen(zahl);
+        art = pruefeNachkommastellen(zahl, trenner);
     }
     if (art == ZahlFehlerArt::keiner) {
         art = pruefeVorkommastellen(zahl);
@@ -101,7 +101,12 @@ ZahlFehlerArt FormatDefinitionZahl::pruefeTrenner(const ZahlZerlegung& zahl) con
     return ZahlFehlerArt::keiner;
 }
 
-ZahlFehlerArt FormatDefinitionZahl::pruefeNachkommastellen(const ZahlZerlegung& zahl) const {
+ZahlFehlerArt FormatDefinitionZahl::pruefeNachkommastellen(const ZahlZerlegung& zahl,
+                                                           char trenner) const {
+    const std::string& musterFehler = nachkommaMusterFehler_[trenner == '.' ? 0 : 1];
+    if (!musterFehler.empty()) {
+        throw std::runtime_error(musterFehler);
+    }
     const int n = nachkommastellen_;
     const int m = maxNachkommastellen_;
     const auto stellen = static_cast<long long>(zahl.nachkommastellen);
@@ -111,10 +116,6 @@ ZahlFehlerArt FormatDefinitionZahl::pruefeNachkommastellen(const ZahlZerlegung& 
     } else if (m >= 1 && n == 0) {
         passt = stellen <= m;
     } else if (m >= 1 && n >= 1) {
-        if (m < n) {
-            // The pattern "{n,m}" does not compile; the wrapper says so.
-            Regex("[0-9]{" + std::to_string(n) + "," + std::to_string(m) + "}", 0);
-        }
         passt = zahl.mitTrenner && stellen >= n && stellen <= m;
     }
     return passt ? ZahlFehlerArt::keiner : ZahlFehlerArt::falscheAnzahlNachkommastellen;
@@ -124,9 +125,12 @@ ZahlFehlerArt FormatDefinitionZahl::pruefeVorkommastellen(const ZahlZerlegung& z
     if (vorkommastellen_ < 0) {
         return ZahlFehlerArt::keiner;
     }
-    // Without digits before the separator only the integer part zero remains.
+    if (!vorkommaMusterFehler_.empty()) {
+        throw std::runtime_error(vorkommaMusterFehler_);
+    }
+    // Without digits before the separator only the integer part "0" remains.
     const bool passt = vorkommastellen_ == 0
-                           ? zahl.vorkommaNull
+                           ? zahl.vorkommastellen == 1 && zahl.vorkommaNull
                            : zahl.vorkommastellen <= static_cast<std::size_t>(vorkommastellen_);
     return passt ? ZahlFehlerArt::keiner : ZahlFehlerArt::zuvieleVorkommastellen;
 }

@@ -1,5 +1,9 @@
 #include "rules/formats/zahl/ZahlZerlegung.h"
 
+#include <stdexcept>
+
+#include "rules/model/text/Regex.h"
+
 namespace talvekrules_42_0 {
 namespace {
 
@@ -47,6 +51,36 @@ bool zerlegeZahl(const std::string& text, char trenner, ZahlZerlegung& out) {
     out = ZahlZerlegung{};
     out.minus = !text.empty() && text[0] == '-';
     return leseBetrag(text, out.minus ? 1 : 0, trenner, out);
+}
+
+std::string nachkommaMuster(int n, int m, bool komma) {
+    const std::string s = komma ? "," : "\\.";
+    if (n >= 1 && m == -1) {
+        return "[-]?[0-9]+" + s + "[0-9]{" + std::to_string(n) + "}";
+    }
+    if (m >= 1 && n == 0) {
+        return "[-]?[0-9]+(" + s + "[0-9]{0," + std::to_string(m) + "})?";
+    }
+    if (m >= 1 && n >= 1) {
+        return "[-]?[0-9]+" + s + "[0-9]{" + std::to_string(n) + "," + std::to_string(m) + "}";
+    }
+    return "";
+}
+
+std::string vorkommaMuster(int v) {
+    return v >= 1 ? "[-]?[0-9]{1," + std::to_string(v) + "}" : "";
+}
+
+std::string musterFehler(const std::string& muster) {
+    if (muster.empty()) {
+        return "";
+    }
+    try {
+        const Regex probe(muster, 0);
+    } catch (const std::runtime_error& fehler) {
+        return fehler.what();
+    }
+    return "";
 }
 
 }  // namespace talvekrules_42_0

@@ -6,8 +6,8 @@
 namespace talvekrules_42_0 {
 
 /// A number text of the form "[-]?[0-9]+(d[0-9]+)?" taken apart, d the decimal separator. The
-/// number format checks its digit counts on this instead of matching patterns of those counts,
-/// which accept exactly the same texts.
+/// number format checks its digit counts on this instead of matching the patterns of those
+/// counts: for d '.' or ',' both accept exactly the same texts.
 struct ZahlZerlegung {
     bool minus = false;
     bool mitTrenner = false;
@@ -22,5 +22,15 @@ bool istZahlMitPlus(const std::string& text, char trenner);
 
 /// True when the whole text is "[-]?[0-9]+(d[0-9]+)?"; then `out` describes it.
 bool zerlegeZahl(const std::string& text, char trenner, ZahlZerlegung& out);
+
+/// The pattern that the digits after the separator must match, for n required and m at most
+/// allowed decimals (the separator ',' when `komma`, else '.'); empty when they are not checked.
+std::string nachkommaMuster(int n, int m, bool komma);
+
+/// The pattern of the part before the separator for at most v digits; empty below 1.
+std::string vorkommaMuster(int v);
+
+/// Why the pattern does not compile: the wrapper's message. Empty when it compiles or is empty.
+std::string musterFehler(const std::string& muster);
 
 }  // namespace talvekrules_42_0

@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZahlPruefungTest, ::testing::Values(
          "Das Feld '$P$' darf maximal 2 Stellen und ein negatives Vorzeichen enthalten."},
     Fall{"vorkommaNull", Zahl().vor(0), ',', "0,5", "", ""},
     Fall{"vorkommaNullNegativ", Zahl().vor(0), ',', "-0,5", "", ""},
-    Fall{"vorkommaNullEins", Zahl().vor(0), ',', "1,5", "zahlZuvieleVorkommastellen", ""},
+    Fall{"vorkommaNullEins", Zahl().vor(0), ',', "1,5", "zahlZuvieleVorkommastellen",
+         "Das Feld '$P$' darf maximal 0 Vorkommastellen und ein negatives Vorzeichen enthalten."},
+    // Leading zeros are digits before the separator too, even where they are allowed.
+    Fall{"vorkommaNullZweiNullen", Zahl().vor(0), ',', "00,5", "zahlZuvieleVorkommastellen", ""},
     Fall{"bisZweiStellen", Zahl().nach(0, 2), ',', "1,234", "zahlFalscheAnzahlNachkommastellen",
          "Das Feld '$P$' muss eine Zahl mit 0 bis 2 Nachkommastellen sein. Leerzeichen oder "
          "Punkte sind nicht zulässig."},
