@@ -1,5 +1,6 @@
 // Dates and date ranges rewritten from the source's form (letters T, M, J) into the target's.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rules/api/metadata/keys/MetaFeldSchluessel.h"

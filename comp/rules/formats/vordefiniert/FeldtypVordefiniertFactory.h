@@ -18,9 +18,6 @@ public:
     /// std::runtime_error "Ungueltiger Vordefinierter Typ".
     const IFeldtypVordefiniert* getVerifier(const std::string& typName) const;
 
-    /// The error key under which errors of the type are reported; null for an unknown name.
-    const std::string* getFehlerSchluessel(const std::string& typName) const;
-
 private:
     FeldtypVordefiniertFactory() = default;
 };

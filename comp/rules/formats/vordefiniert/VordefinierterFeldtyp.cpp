@@ -8,6 +8,7 @@
 #include "rules/api/verifiers/IFeldtypVordefiniert.h"
 #include "rules/api/verifiers/VerifierFehler.h"
 #include "rules/formats/FormatFehlerMeldung.h"
+#include "rules/formats/vordefiniert/FeldtypTabelle.h"
 #include "rules/formats/vordefiniert/FeldtypVordefiniertFactory.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
 
@@ -93,12 +94,11 @@ const std::string& VordefinierterFeldtyp::getFehlerSchluessel(int fehlerId) cons
     if (fehlerId == VerifierFehler::IDNR_TESTNUMMER) {
         return testIdNummer;
     }
-    const std::string* key =
-        FeldtypVordefiniertFactory::getInstance().getFehlerSchluessel(typName_);
-    if (key == nullptr) {
+    const FeldtypEintrag* typ = findeFeldtyp(typName_);
+    if (typ == nullptr) {
         throw std::runtime_error("FeldtypName nicht unterstuetzt!");
     }
-    return *key;
+    return typ->fehlerSchluessel;
 }
 
 }  // namespace talvekrules_42_0
