@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/support/formats/FormatTestUmgebung.h"
 #include "rules/api/display/DarstellungsInformation.h"
 #include "rules/api/formats/FormatPruefungKontext.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
@@ -13,6 +12,7 @@
 #include "rules/formats/string/FormatDefinitionString.h"
 #include "rules/formats/zahl/FormatDefinitionZahl.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
+#include "support/formats/FormatTestUmgebung.h"
 
 namespace talvekrules_42_0 {
 namespace {
