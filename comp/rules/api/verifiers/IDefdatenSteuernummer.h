@@ -33,7 +33,8 @@ public:
 };
 
 /// One check-digit procedure with its factors. The definition data owns it; it lives as long as
-/// the definition data. Read-only, so threads may share it.
+/// the definition data. Read-only, so threads may share it. The slot order of the virtual
+/// operations is a contract with the host's implementation.
 class IPruefziffernverfahren {
 public:
     virtual ~IPruefziffernverfahren() = default;
