@@ -37,7 +37,8 @@ std::pair<std::optional<Aufruf>, int> leseAufruf(int argc, char** argv) {
     std::vector<std::string> einstellungen;
     app.add_option("--plugin", aufruf.plugin, "Das Modul (Vorgabe: das neben varohost)")
         ->type_name("DATEI");
-    app.add_option("--set", einstellungen, "Eine Einstellung des Hosts, etwa log.debug=true")
+    app.add_option("--set", einstellungen,
+                   "Eine Einstellung des Hosts, etwa ergebnis.maxHinweise=5")
         ->type_name("SCHLUESSEL=WERT")
         ->check(pruefeEinstellung);
     app.add_flag("-v,--verbose", aufruf.ausfuehrlich, "Das ganze Protokoll ausgeben");

@@ -15,17 +15,14 @@
 #include "varoapi/LandResolver.h"
 #include "varoapi/PluginModul.h"
 #include "varoapi/Vorgang.h"
+#include "varozab2/Erfolgsdokument.h"
 
 namespace {
 
 namespace iface = varo::plugin2::iface;
 using testhilfe::LogMitschnitt;
 
-constexpr const char* kErfolg =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<VaroBearbeiteVorgang xmlns=\"http://talvek.example/VaroXML/1.0/VaroBearbeiteVorgang\">\r\n"
-    "\t<Erfolg/>\r\n"
-    "</VaroBearbeiteVorgang>";
+constexpr const char* kErfolg = testhilfe::kErfolgsdokument;
 constexpr const char* kUnveraendert = "vorher";
 
 std::string beispiel() {

@@ -57,18 +57,27 @@ TEST(Registrierung, AnnouncesTheVersionsThenRegistersFourServicesInOrder) {
     EXPECT_EQ(modul.getTypen(), std::list<int>{2});
 }
 
+/// The export `name` of the module, which a PluginModul keeps loaded; null when it is missing.
+template <class Funktion>
+Funktion exportDesModuls(const char* name) {
+    void* handle = dlopen(kModul.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    void* symbol = dlsym(handle, name);
+    dlclose(handle);
+    return reinterpret_cast<Funktion>(symbol);
+}
+
 TEST(Registrierung, TheTypesAreAppendedToTheHostsList) {
     PluginModul modul(kModul);
-    void* handle = dlopen(kModul.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(handle, nullptr);
-    const auto getTypes = reinterpret_cast<varo::plugin2::GetTypesFunc>(
-        dlsym(handle, varo::plugin2::kGetTypesExport));
+    const auto getTypes =
+        exportDesModuls<varo::plugin2::GetTypesFunc>(varo::plugin2::kGetTypesExport);
     ASSERT_NE(getTypes, nullptr);
     std::list<int> typen{5, 9};
     getTypes(typen);
     getTypes(typen);
     EXPECT_EQ(typen, (std::list<int>{5, 9, 2, 2}));
-    dlclose(handle);
 }
 
 TEST(Registrierung, EachServiceDeletesItsContextOnceAndTheModuleUnloadsTwice) {
@@ -96,13 +105,10 @@ TEST(Registrierung, EachServiceDeletesItsContextOnceAndTheModuleUnloadsTwice) {
 
 TEST(Registrierung, ANullRegistryIsRefusedWithAnException) {
     PluginModul modul(kModul);
-    void* handle = dlopen(kModul.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(handle, nullptr);
-    const auto initialize = reinterpret_cast<varo::plugin2::InitializeFunc>(
-        dlsym(handle, varo::plugin2::kInitializeExport));
+    const auto initialize =
+        exportDesModuls<varo::plugin2::InitializeFunc>(varo::plugin2::kInitializeExport);
     ASSERT_NE(initialize, nullptr);
     EXPECT_THROW(initialize(nullptr), std::invalid_argument);
-    dlclose(handle);
 }
 
 TEST(Registrierung, AServiceWithoutContextIsAllowed) {

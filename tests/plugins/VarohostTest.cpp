@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "plugins/Modul.h"
+#include "varozab2/Erfolgsdokument.h"
 
 namespace {
 
@@ -57,10 +58,7 @@ std::string schreibeTemp(const std::string& name, const std::string& inhalt) {
 TEST(Varohost, PrintsTheResultDocumentAndTheRecipient) {
     const Lauf lauf = varohost("'" + testhilfe::kDatensatz + "'");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_EQ(lauf.ausgabe,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<VaroBearbeiteVorgang xmlns=\"http://talvek.example/VaroXML/1.0/"
-              "VaroBearbeiteVorgang\">\r\n\t<Erfolg/>\r\n</VaroBearbeiteVorgang>");
+    EXPECT_EQ(lauf.ausgabe, testhilfe::kErfolgsdokument);
     EXPECT_EQ(lauf.fehler, "varohost: Empfaenger CS (Id L)\n");
 }
 

@@ -10,6 +10,7 @@
 #include "plugin2/IVorgang.h"
 #include "varoapi/Vorgang.h"
 #include "varozab2/Datensaetze.h"
+#include "varozab2/Erfolgsdokument.h"
 #include "varozab2/ndh/EmpfaengerData.h"
 #include "varozab2/ndh/NdhProcessingService.h"
 
@@ -21,11 +22,7 @@ using testing::Return;
 using varo::zab2::EmpfaengerData;
 using varo::zab2::NdhProcessingService;
 
-constexpr const char* kErfolg =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-    "<VaroBearbeiteVorgang xmlns=\"http://talvek.example/VaroXML/1.0/VaroBearbeiteVorgang\">\r\n"
-    "\t<Erfolg/>\r\n"
-    "</VaroBearbeiteVorgang>";
+constexpr const char* kErfolg = testhilfe::kErfolgsdokument;
 constexpr const char* kUnveraendert = "vorher";
 
 class MockLandResolver : public varo::plugin2::iface::ILandResolver {
