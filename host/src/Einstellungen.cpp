@@ -33,7 +33,8 @@ int Einstellungen::getInt(const std::string& key, int& value) const {
         return kNichtVorhanden;
     }
     std::string_view ziffern(*text);
-    if (!ziffern.empty() && ziffern.front() == '+') {
+    // from_chars takes no plus sign; one before a minus sign is no number either.
+    if (ziffern.size() > 1 && ziffern.front() == '+' && ziffern[1] != '-') {
         ziffern.remove_prefix(1);
     }
     int zahl = 0;

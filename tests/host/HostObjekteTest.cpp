@@ -25,6 +25,8 @@ TEST(Einstellungen, ReadsNumbersAndFlagsOnlyWhenTheWholeTextConverts) {
     Einstellungen einstellungen;
     einstellungen.set("zahl", "-12");
     einstellungen.set("plus", "+7");
+    einstellungen.set("zweiVorzeichen", "+-7");
+    einstellungen.set("nurPlus", "+");
     einstellungen.set("leer", "");
     einstellungen.set("rest", "12x");
     einstellungen.set("gross", "99999999999");
@@ -37,11 +39,13 @@ TEST(Einstellungen, ReadsNumbersAndFlagsOnlyWhenTheWholeTextConverts) {
         int erwartet;
         int wert;
     };
-    for (const Fall& fall :
-         {Fall{"zahl", 0, -12}, Fall{"plus", 0, 7}, Fall{"leer", Einstellungen::kNichtLesbar, 5},
-          Fall{"rest", Einstellungen::kNichtLesbar, 5},
-          Fall{"gross", Einstellungen::kNichtLesbar, 5},
-          Fall{"fehlt", Einstellungen::kNichtVorhanden, 5}}) {
+    for (const Fall& fall : {Fall{"zahl", 0, -12}, Fall{"plus", 0, 7},
+                             Fall{"zweiVorzeichen", Einstellungen::kNichtLesbar, 5},
+                             Fall{"nurPlus", Einstellungen::kNichtLesbar, 5},
+                             Fall{"leer", Einstellungen::kNichtLesbar, 5},
+                             Fall{"rest", Einstellungen::kNichtLesbar, 5},
+                             Fall{"gross", Einstellungen::kNichtLesbar, 5},
+                             Fall{"fehlt", Einstellungen::kNichtVorhanden, 5}}) {
         int wert = 5;
         EXPECT_EQ(einstellungen.getInt(fall.key, wert), fall.erwartet) << fall.key;
         EXPECT_EQ(wert, fall.wert) << fall.key;
