@@ -14,7 +14,7 @@ using namespace talvekrules_42_0;
 
 const std::vector<std::string>& pfade() {
     static const std::vector<std::string> pfade = {"/Verein/Name",
-                                                   "/Spenden/Bereich",
+                                                   "/Spenden/Nummer",
                                                    "/Spenden/Spender/Name",
                                                    "/Spenden/Spender/Zuwendung/Datum",
                                                    "/Spenden/Spender/Zuwendung/Betrag",

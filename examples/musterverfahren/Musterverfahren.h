@@ -12,13 +12,16 @@
 // A sample procedure, written by hand the way a generator writes one: the records of one
 // made-up data type, "Spendenmeldung", in which a club reports the donations it received.
 //
-//   /Verein                       the club; one field of every format code
-//   /Spenden                      up to three sub-areas (USB), told apart by /Spenden/Bereich
+//   /Verein                       the club, one form; one field of every format code
+//   /Spenden                      one form of up to three sub-areas (USB), numbered by
+//                                 /Spenden/Nummer
 //     /Spenden/Spender            repeated up to 99 times; index field Name; sorted by Name
 //       /Spenden/Spender/Zuwendung    repeated up to 12 times; sorted by Datum, latest first
 //
-// Everything here is constant data that lives as long as the program; the root built from it
-// borrows it. A procedure's author starts from erzeugeMetadaten.
+// Every field value has one index per group and one for its row, so a donation's amount is
+// /Spenden/Spender/Zuwendung/Betrag[form, donor, donation, row]. Everything here is constant data
+// that lives as long as the program; the root built from it borrows it. A procedure's author starts
+// from erzeugeMetadaten.
 
 namespace musterverfahren {
 
@@ -35,8 +38,8 @@ const GeneratedRegelRecord* const* regeln();
 /// The compressed reference tables, ended by a descriptor without data.
 const TableDescriptor* tabellen();
 
-/// The procedure's metadata, built the way generated code builds it. The cache must hold the
-/// procedure's tables and outlive the root.
+/// The procedure's metadata with its allowed characters, built the way generated code builds
+/// it. The cache must hold the procedure's tables and outlive the root.
 std::unique_ptr<MetaDatenartVZApp> erzeugeMetadaten(const ITableCache& cache);
 
 }  // namespace musterverfahren

@@ -8,9 +8,17 @@
 namespace musterverfahren {
 namespace {
 
-// The sub-area's kind; its value picks the USB number of everything in /Spenden.
-constexpr const char* kBereiche[] = {"INLAND", "AUSLAND", "SONSTIGE", nullptr};
-constexpr EnumerationParameter kBereich{.fehlertext = "", .werte = kBereiche, .sValue = ""};
+// The sub-area's number, 1 to 3: the USB index field, whose value is the USB number of
+// everything in its instance of /Spenden.
+constexpr ZahlParameter kNummer{.Vorkommastellen = 1,
+                                .Nachkommastellen = 0,
+                                .MaxNachkommastellen = -1,
+                                .MinLaenge = -1,
+                                .MinLaengeFeld = 1,
+                                .MaxLaenge = -1,
+                                .MaxLaengeFeld = 1,
+                                .MinWert = "1",
+                                .MaxWert = "3"};
 
 // The donor's name identifies the donor's instance (the group's index field).
 constexpr StringParameter kSpenderName{
@@ -48,12 +56,12 @@ constexpr const char* kArten[] = {"GELD", "SACHE", nullptr};
 constexpr EnumerationParameter kArt{.fehlertext = "", .werte = kArten, .sValue = ""};
 
 // The form has one line per donation of the first donor's first two donations; every donor's
-// donations share them, so the donor's index is read as 1 (position 0 of SbKzRepetition1).
+// donations share them, so the donor's index is read as 1 (position 1 of SbKzRepetition1).
 constexpr GeneratedSbKzRecord kBetragZeilen[] = {
     {{1, 1, 0, 0, 0}, "10", "Erste Zuwendung"},
     {{1, 2, 0, 0, 0}, "11", "Zweite Zuwendung"},
 };
-constexpr std::int32_t kJederSpender[] = {0};
+constexpr std::int32_t kJederSpender[] = {1};
 
 constexpr GeneratedFeldRecord betrag() {
     GeneratedFeldRecord r =
@@ -68,7 +76,7 @@ constexpr GeneratedFeldRecord betrag() {
 constexpr std::uint32_t kErsteZeile[] = {1};
 
 constexpr GeneratedFeldRecord kFelder[] = {
-    feld(20, "Bereich", "/Spenden/Bereich", 1, FormatcodeEnumeration, &kBereich),
+    feld(20, "Nummer", "/Spenden/Nummer", 1, FormatcodeZahl, &kNummer),
     pflicht(indexFeld(feld(21, "SpenderName", "/Spenden/Spender/Name", 1, FormatcodeString,
                            &kSpenderName)),
             kErsteZeile),

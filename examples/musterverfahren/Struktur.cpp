@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint32_t kKeinUsb = GeneratedContainerRecord::MAX_USB_KEINE;
 
 constexpr GeneratedContainerRecord kContainer[] = {
-    {"/Verein", 0, nullptr, kKeinUsb, nullptr},
-    {"/Spenden", 0, nullptr, 3, "/Spenden/Bereich"},
+    {"/Verein", 1, nullptr, kKeinUsb, nullptr},
+    {"/Spenden", 1, nullptr, 3, "/Spenden/Nummer"},
     {"/Spenden/Spender", 99, "Name", kKeinUsb, nullptr},
     {"/Spenden/Spender/Zuwendung", 12, nullptr, kKeinUsb, nullptr},
     {nullptr, 0, nullptr, 0, nullptr},
@@ -21,16 +21,16 @@ constexpr GeneratedContainerRecord kContainer[] = {
 
 // A rule reads field instances: field 7 (Gemeinnuetzig) and field 5 (Zweck) of the club.
 constexpr GeneratedReferenzRecord kZweckReferenzen[] = {
-    {7, "1", -2, nullptr, nullptr},
-    {5, "1", -2, nullptr, nullptr},
+    {7, "1,1", -2, nullptr, nullptr},
+    {5, "1,1", -2, nullptr, nullptr},
 };
 
 // The donation whose donor is chosen by name, not by number: the semantic index "Muster" of
 // field 21 (SpenderName).
-constexpr GeneratedReferenzRecord kNamensReferenz{21, "0,1", 0, nullptr, nullptr};
+constexpr GeneratedReferenzRecord kNamensReferenz{21, "1,0,1", 0, nullptr, nullptr};
 constexpr GeneratedReferenzRecord kSpenderReferenzen[] = {
-    {24, "0,0,1", 0, "", &kNamensReferenz},
-    {23, "0,0,1", 0, "Muster", nullptr},
+    {24, "1,0,0,1", 0, "", &kNamensReferenz},
+    {23, "1,0,0,1", 0, "Muster", nullptr},
 };
 
 constexpr GeneratedRegelRecord kVereinRegeln[] = {

@@ -28,7 +28,7 @@ TEST_F(MetaDataValidierungTest, AnswersTheDataType) {
     EXPECT_FALSE(meta.istQuellDatenart());
     EXPECT_TRUE(meta.isFeldnamenEindeutig());
     EXPECT_TRUE(meta.hatIndexFields());
-    EXPECT_EQ(meta.getUsbIndexFelder(), std::vector<std::string>{"Bereich"});
+    EXPECT_EQ(meta.getUsbIndexFelder(), std::vector<std::string>{"Nummer"});
     EXPECT_EQ(meta.getSortInfo().size(), 2u);
     EXPECT_THROW(meta.getAppVersion(), boost::bad_any_cast);  // the record gives none
 }
@@ -43,8 +43,8 @@ TEST_F(MetaDataValidierungTest, FindsFieldsAndContainers) {
     EXPECT_TRUE(meta.hatMetaContainer("/Verein"));
     EXPECT_TRUE(meta.hatMetaFeldEindeutig("VereinName"));
     EXPECT_EQ(meta.getMetaFeld("/Verein/Name"), &muster.feld("/Verein/Name"));
-    EXPECT_EQ(meta.getMaxIndicesFeld("Betrag"), (Liste{99, 12, 1}));
-    EXPECT_EQ(meta.getMaxIndicesContainer("/Spenden/Spender"), (Liste{0, 99}));
+    EXPECT_EQ(meta.getMaxIndicesFeld("Betrag"), (Liste{1, 99, 12, 1}));
+    EXPECT_EQ(meta.getMaxIndicesContainer("/Spenden/Spender"), (Liste{1, 99}));
     EXPECT_EQ(meta.getValidierung("Betrag"), 24);
     EXPECT_TRUE(meta.isIndexField("SpenderName"));
     EXPECT_FALSE(meta.isIndexField("Fehlt"));
@@ -98,9 +98,9 @@ TEST_F(MetaDataValidierungTest, AnswersSubAreasRowsAndMembers) {
 
 TEST_F(MetaDataValidierungTest, KeepsTheCharacterSet) {
     IMetaDataValidierung& veraenderbar = *muster.root().getValidierung();
-    EXPECT_TRUE(veraenderbar.getZeichensatz().empty());
-    veraenderbar.setZeichensatz({'A', 0xE4});
-    EXPECT_EQ(veraenderbar.getZeichensatz().count(0xE4), 1u);
+    EXPECT_EQ(veraenderbar.getZeichensatz().count(0xE4), 1u);  // set by the procedure
+    veraenderbar.setZeichensatz({'A'});
+    EXPECT_EQ(veraenderbar.getZeichensatz(), IMetaDataValidierung::Zeichensatz{'A'});
 }
 
 }  // namespace

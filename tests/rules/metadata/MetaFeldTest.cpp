@@ -52,7 +52,7 @@ TEST_F(MetaFeldTest, AnswersItsRecord) {
     EXPECT_EQ(wert<long>(betrag, MetaFeld::KEY_MaxZeile), 1);
     EXPECT_EQ(wert<int>(betrag, MetaFeld::KEY_ValidierungNr), 24);
     EXPECT_EQ(wert<char>(betrag, MetaFeld::KEY_DezimalTrenner), ',');
-    EXPECT_EQ(wert<Liste>(betrag, MetaFeld::KEY_SbKzRepetition1), Liste{0});
+    EXPECT_EQ(wert<Liste>(betrag, MetaFeld::KEY_SbKzRepetition1), Liste{1});
     EXPECT_TRUE(muster.feld("/Verein/Konto").getWert(MetaFeld::KEY_SbKzRepetition1).empty());
     EXPECT_EQ(wert<std::string>(betrag, MetaFeld::KEY_Feldtyp), "GeldBetragMitCent");
     EXPECT_TRUE(wert<bool>(vereinName, MetaFeld::KEY_Pflichtfeld));
@@ -82,37 +82,37 @@ TEST_F(MetaFeldTest, MandatoryListsCountOnlyNonZeroLines) {
 }
 
 TEST_F(MetaFeldTest, IndexBoundsFollowTheEnclosingGroups) {
-    EXPECT_EQ(wert<Liste>(betrag, MetaFeld::KEY_MaxIndices), (Liste{99, 12, 1}));
+    EXPECT_EQ(wert<Liste>(betrag, MetaFeld::KEY_MaxIndices), (Liste{1, 99, 12, 1}));
     EXPECT_EQ(wert<Liste>(muster.feld("/Spenden/Spender/Anschrift"), MetaFeld::KEY_MaxIndices),
-              (Liste{99, 3}));
-    EXPECT_EQ(wert<Liste>(vereinName, MetaFeld::KEY_MaxIndices), (Liste{1}));
+              (Liste{1, 99, 3}));
+    EXPECT_EQ(wert<Liste>(vereinName, MetaFeld::KEY_MaxIndices), (Liste{1, 1}));
     EXPECT_EQ(betrag.getOberstenContainer(), &muster.container("/Spenden"));
 }
 
 TEST_F(MetaFeldTest, LooksUpFormLinesByIndices) {
     using Eintrag = IMetaFeld::SbKzEintrag;
-    EXPECT_EQ(betrag.getSbKzEintrag({1, 1, 1}, ""), (Eintrag{"10", "Erste Zuwendung"}));
-    EXPECT_EQ(betrag.getSbKz({7, 2, 1}, ""), "Zweite Zuwendung");  // every donor shares them
+    EXPECT_EQ(betrag.getSbKzEintrag({1, 1, 1, 1}, ""), (Eintrag{"10", "Erste Zuwendung"}));
+    EXPECT_EQ(betrag.getSbKz({1, 7, 2, 1}, ""), "Zweite Zuwendung");  // every donor shares them
     const std::vector<std::pair<Liste, std::string>> leer = {
-        {{1, 3, 1}, ""},   // no entry
-        {{1, 2}, ""},      // one index too few
-        {{0, 1, 1}, ""},   // index 0
-        {{1, 13, 1}, ""},  // beyond MaxIndex
-        {{1, 1, 1}, "X"},  // a value without index field
+        {{1, 1, 3, 1}, ""},   // no entry
+        {{1, 1, 2}, ""},      // one index too few
+        {{1, 0, 1, 1}, ""},   // index 0
+        {{1, 1, 13, 1}, ""},  // beyond MaxIndex
+        {{1, 1, 1, 1}, "X"},  // a value without index field
     };
     for (const auto& [indizes, value] : leer) {
         EXPECT_EQ(betrag.getSbKz(indizes, value), "") << indizes.size() << value;
     }
-    EXPECT_EQ(&betrag.getSbKzEintrag({1, 3, 1}, ""), &vereinName.getSbKzEintrag({1}, ""));
+    EXPECT_EQ(&betrag.getSbKzEintrag({1, 1, 3, 1}, ""), &vereinName.getSbKzEintrag({1}, ""));
     EXPECT_EQ(wert<const IMetaFeld*>(betrag, MetaFeld::KEY_IndexFieldRequired4SbKzQuery), nullptr);
 }
 
 TEST_F(MetaFeldTest, AnIndexFieldChoosesTheLineByItsValue) {
     Musterrecords records;
-    const GeneratedSbKzRecord zeilen[] = {{{1, 1, 1, 0, 0}, "20", "Geld"},
-                                          {{1, 1, 2, 0, 0}, "21", "Sache"}};
+    // The donation's level takes the position of Art's value instead of its index.
+    const GeneratedSbKzRecord zeilen[] = {{{1, 1, 0, 0, 0}, "20", "Geld"},
+                                          {{1, 2, 0, 0, 0}, "21", "Sache"}};
     auto& record = records.feld("/Spenden/Spender/Zuwendung/Betrag");
-    record.maxZeile = 2;
     record.sbKz = zeilen;
     record.anzahlSbKz = 2;
     record.sbKzRepetition1 = nullptr;
@@ -121,10 +121,10 @@ TEST_F(MetaFeldTest, AnIndexFieldChoosesTheLineByItsValue) {
     const MetaFeld& feld = *root->getFeldNachPfad("/Spenden/Spender/Zuwendung/Betrag");
     EXPECT_EQ(wert<const IMetaFeld*>(feld, MetaFeld::KEY_IndexFieldRequired4SbKzQuery),
               root->getFeldNachPfad("/Spenden/Spender/Zuwendung/Art"));
-    EXPECT_EQ(feld.getSbKz({1, 1, 1}, "GELD"), "Geld");
-    EXPECT_EQ(feld.getSbKz({1, 1, 1}, "SACHE"), "Sache");
-    EXPECT_EQ(feld.getSbKz({1, 1, 1}, "MIETE"), "");
-    EXPECT_EQ(feld.getSbKz({1, 1, 1}, ""), "");
+    EXPECT_EQ(feld.getSbKz({1, 1, 5, 1}, "GELD"), "Geld");
+    EXPECT_EQ(feld.getSbKz({1, 1, 5, 1}, "SACHE"), "Sache");
+    EXPECT_EQ(feld.getSbKz({1, 1, 5, 1}, "MIETE"), "");
+    EXPECT_EQ(feld.getSbKz({1, 1, 5, 1}, ""), "");
 }
 
 TEST_F(MetaFeldTest, EnumerationLengthsCountCodePoints) {

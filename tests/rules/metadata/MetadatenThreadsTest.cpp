@@ -21,8 +21,8 @@ TEST(MetadatenThreadsTest, OneRootServesQueriesOnSeveralThreads) {
             const auto& rechtsform = muster.feld("/Verein/Rechtsform");
             const bool richtig =
                 meta.getUniqueName("/Spenden/Spender/Zuwendung/Betrag") == "Betrag" &&
-                meta.getMaxIndicesFeld("Betrag").size() == 3 && meta.getMaxUsb("Betrag") == 3 &&
-                betrag->getSbKz({1, 2, 1}, "") == "Zweite Zuwendung" &&
+                meta.getMaxIndicesFeld("Betrag").size() == 4 && meta.getMaxUsb("Betrag") == 3 &&
+                betrag->getSbKz({1, 1, 2, 1}, "") == "Zweite Zuwendung" &&
                 boost::any_cast<int>(rechtsform.getWert(MetaFeld::KEY_MaxLaenge)) == 8 &&
                 !boost::any_cast<std::string>(rechtsform.getWert(MetaFeld::KEY_Fehlertext))
                      .empty() &&

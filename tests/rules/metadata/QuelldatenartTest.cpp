@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(QuelldatenartTest, TakesItsKeysFromDescriptorAndTarget) {
-    const auto descriptor = beschreibung(2019, "/Spenden/Bereich[1]");
+    const auto descriptor = beschreibung(2019, "/Spenden/Nummer[1]");
     const auto quelle = baue(*descriptor);
     EXPECT_EQ(quelle->getName(), "");
     EXPECT_EQ(quelle->getSchluessel().size(), 46u);

@@ -25,26 +25,30 @@ protected:
 TEST_F(StrukturTest, ContainersAnswerTheirRecord) {
     const auto& verein = muster.container("/Verein");
     EXPECT_EQ(verein.getName(), "Verein");
-    EXPECT_TRUE(verein.getWert(MetaContainer::KEY_MaxIndex).empty());
+    EXPECT_EQ(wert<long>(verein, MetaContainer::KEY_MaxIndex), 1);
     EXPECT_TRUE(verein.getWert(MetaContainer::KEY_MaxUSB).empty());
-    EXPECT_EQ(wert<Liste>(verein, MetaContainer::KEY_MaxIndices), Liste{0});
     EXPECT_EQ(wert<const IMetaFeld*>(verein, MetaContainer::KEY_USBIndexFeld), nullptr);
 
     const auto& spenden = muster.container("/Spenden");
     EXPECT_EQ(wert<long>(spenden, MetaContainer::KEY_MaxUSB), 3);
     EXPECT_EQ(wert<const IMetaFeld*>(spenden, MetaContainer::KEY_USBIndexFeld),
-              &muster.feld("/Spenden/Bereich"));
+              &muster.feld("/Spenden/Nummer"));
 
     const auto& zuwendung = muster.container("/Spenden/Spender/Zuwendung");
     EXPECT_EQ(wert<long>(zuwendung, MetaContainer::KEY_MaxIndex), 12);
-    EXPECT_EQ(wert<Liste>(zuwendung, MetaContainer::KEY_MaxIndices), (Liste{0, 99, 12}));
+    EXPECT_EQ(wert<Liste>(zuwendung, MetaContainer::KEY_MaxIndices), (Liste{1, 99, 12}));
     EXPECT_THROW(zuwendung.getWert("MaxZeile"), SchluesselNichtDefiniertException);
 }
 
-TEST_F(StrukturTest, SubAreaBoundZeroIsKept) {
+TEST_F(StrukturTest, ZeroMeansNoRepetitionButASubAreaBoundOfZero) {
     Musterrecords records;
     records.gruppe("/Verein").maxUsb = 0;
+    records.gruppe("/Verein").maxIndex = 0;
     const auto root = records.baue(&muster.cache());
+    EXPECT_TRUE(root->getContainer("/Verein")->getWert(MetaContainer::KEY_MaxIndex).empty());
+    EXPECT_EQ(wert<Liste>(*root->getContainer("/Verein"), MetaContainer::KEY_MaxIndices), Liste{0});
+    EXPECT_EQ(wert<Liste>(*root->getFeldNachPfad("/Verein/Name"), MetaFeld::KEY_MaxIndices),
+              Liste{1});
     EXPECT_EQ(wert<long>(*root->getContainer("/Verein"), MetaContainer::KEY_MaxUSB), 0);
     EXPECT_EQ(root->getValidierung()->getMaxUsb("VereinName"), 0);
 }
@@ -95,10 +99,10 @@ TEST_F(StrukturTest, RulesNameTheInstancesTheyRead) {
         nachName[id->getName()] = id;
     }
     const RtInternalIdentifier& betrag = *nachName.at("Betrag");
-    EXPECT_EQ(betrag.getIndizes(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(betrag.getIndizes(), (std::vector<int>{1, 0, 0, 1}));
     ASSERT_TRUE(betrag.getSemanticIndex().isIdentifier());
     EXPECT_EQ(*betrag.getSemanticIndex().getIdentifier(),
-              RtInternalIdentifier("SpenderName", {0, 1}, 0));
+              RtInternalIdentifier("SpenderName", {1, 0, 1}, 0));
     EXPECT_EQ(nachName.at("Datum")->getSemanticIndex().getSchluessel(), "Muster");
     EXPECT_TRUE(regel.getWertKopie("Container").empty());
     EXPECT_THROW(regel.getWertKopie("Unbekannt"), SchluesselNichtDefiniertException);

@@ -3,9 +3,11 @@
 #include "rules/api/data/IDaten.h"
 #include "rules/api/data/IErgebnis.h"
 #include "rules/api/logging/ILogger.h"
+#include "rules/evaluation/sorting/StandardSorter.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/metadata/RecordVertrag.h"
 #include "rules/metadata/datenart/DatenartDescriptor.h"
+#include "rules/metadata/datenart/MetaDataValidierungIntern.h"
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
 #include "rules/metadata/feld/MetaFeld.h"
 #include "rules/metadata/struktur/MetaContainer.h"
@@ -253,9 +255,10 @@ boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& param
         pruefeSortierParameter<ILogger*>(
             params[2], "The third parameter for sorting must be a logger (ILogger*).");
     }
-    throw std::logic_error(
-        "Der Schluessel 'SortedData' wird von dieser Laufzeit noch nicht "
-        "beantwortet.");
+    ILogger* logger = params.size() >= 3 ? boost::any_cast<ILogger*>(params[2]) : nullptr;
+    StandardSorter sorter(validierung_.get());
+    return static_cast<const IDaten*>(sorter.sort(boost::any_cast<IDaten*>(params[0]),
+                                                  boost::any_cast<IErgebnis*>(params[1]), logger));
 }
 
 }  // namespace talvekrules_42_0
