@@ -35,16 +35,13 @@ inline std::vector<GeneratedContainerRecord> nummerierteFormulare(std::uint32_t 
 /// letters. Built once per test; checks may share it across threads.
 class Musterpruefung {
 public:
-    /// The sample as it stands.
-    Musterpruefung() : Musterpruefung(std::vector<GeneratedContainerRecord>()) {}
-
-    /// The sample's fields and rules over other groups; none: the sample's own.
-    explicit Musterpruefung(std::vector<GeneratedContainerRecord> gruppen)
+    /// The sample's fields and rules over the given groups.
+    explicit Musterpruefung(std::vector<GeneratedContainerRecord> gruppen = nummerierteFormulare())
         : gruppen_(std::move(gruppen)),
           cache_(musterverfahren::tabellen()),
           root_(std::make_unique<MetaDatenartVZApp>(
               musterverfahren::datenart(), musterverfahren::felder(), musterverfahren::regeln(),
-              gruppen_.empty() ? musterverfahren::container() : gruppen_.data(), &cache_)) {
+              gruppen_.data(), &cache_)) {
         IMetaDataValidierung::Zeichensatz zeichen{'\t', '\n'};
         for (std::uint16_t c = 0x20; c < 0x7F; ++c) {
             zeichen.insert(c);

@@ -17,37 +17,38 @@ class CheckCommandTest : public ::testing::Test {
 protected:
     CheckCommandTest() {
         // Valid.
-        setze(daten, id("/Verein/Name", {1}), "Turnverein Musterstadt");
-        setze(daten, id("/Verein/Mitglieder", {1}), "12");
-        setze(daten, id("/Spenden/Spender/Name", {1, 1}, 1), "Anna Beispiel");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {1, 1, 1}, 1), "15.03.2025");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Art", {1, 1, 1}, 1), "GELD");
+        setze(daten, id("/Verein/Name", {1, 1}), "Turnverein Musterstadt");
+        setze(daten, id("/Verein/Mitglieder", {1, 1}), "12");
+        setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Anna Beispiel");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {1, 1, 1, 1}, 1), "15.03.2025");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Art", {1, 1, 1, 1}, 1), "GELD");
         // Indices.
-        setze(daten, id("/Verein/Land", {0}), "BY");                                   // 66
-        setze(daten, id("/Verein/Land", {2}), "BY");                                   // 67
-        setze(daten, id("/Spenden/Spender/Name", {2, 0}, 1), "Bert");                  // 68
-        setze(daten, id("/Spenden/Spender/Anschrift", {1, 4}, 1), "Weg 1");            // 69
-        setze(daten, id("/Verein/Zweck", {}), "Sport");                                // 80
-        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 0, 1}, 1), "1,00");   // 81
-        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 13, 1}, 1), "1,00");  // 82
+        setze(daten, id("/Verein/Land", {0, 1}), "BY");                                   // 66
+        setze(daten, id("/Verein/Land", {2, 1}), "BY");                                   // 67
+        setze(daten, id("/Spenden/Spender/Name", {1, 2, 0}, 1), "Bert");                  // 68
+        setze(daten, id("/Spenden/Spender/Anschrift", {1, 1, 4}, 1), "Weg 1");            // 69
+        setze(daten, id("/Verein/Zweck", {1}), "Sport");                                  // 80
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 0, 1, 1}, 1), "1,00");   // 81
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 13, 1}, 1), "1,00");  // 82
         // Sub-area numbers.
-        setze(daten, id("/Spenden/Spender/Name", {3, 1}, 0), "Carla");  // 70
-        setze(daten, id("/Spenden/Spender/Name", {4, 1}, 4), "Dora");   // 71
-        setze(daten, id("/Spenden/Spender/Name", {5, 1}), "Emil");      // 72
-        setze(daten, id("/Verein/Name", {1}, 1), "Zweiter Name");       // 73
+        setze(daten, id("/Spenden/Spender/Name", {1, 3, 1}, 0), "Carla");  // 70
+        setze(daten, id("/Spenden/Spender/Name", {1, 4, 1}, 4), "Dora");   // 71
+        setze(daten, id("/Spenden/Spender/Name", {1, 5, 1}), "Emil");      // 72
+        setze(daten, id("/Verein/Name", {1, 1}, 1), "Zweiter Name");       // 73
         // Texts.
-        setze(daten, id("/Verein/Wirtschaftsjahr", {1}), "");                                 // 74
-        setze(daten, id("/Spenden/Spender/Anschrift", {1, 2}, 1), std::string(100000, 'a'));  // 75
-        setze(daten, id("/Verein/Konto", {1}), " DE02120300000000202051");                    // 76
-        setze(daten, id("/Verein/Bestaetigt", {1}), "X\t");                                   // 77
-        setze(daten, id("/Verein/Unbekannt", {1}), "1");                                      // 78
-        setze(daten, id("/Verein/Unbekannt", {2}, 3), "2");
-        setze(daten, id("/Verein/Rechtsform", {1}), "E\u20acV");  // 79
+        setze(daten, id("/Verein/Wirtschaftsjahr", {1, 1}), "");  // 74
+        setze(daten, id("/Spenden/Spender/Anschrift", {1, 1, 2}, 1),
+              std::string(100000, 'a'));                                       // 75
+        setze(daten, id("/Verein/Konto", {1, 1}), " DE02120300000000202051");  // 76
+        setze(daten, id("/Verein/Bestaetigt", {1, 1}), "X\t");                 // 77
+        setze(daten, id("/Verein/Unbekannt", {1, 1}), "1");                    // 78
+        setze(daten, id("/Verein/Unbekannt", {1, 2}, 3), "2");
+        setze(daten, id("/Verein/Rechtsform", {1, 1}), "E\u20acV");  // 79
         // Formats.
-        setze(daten, id("/Verein/Gemeinnuetzig", {1}), "Ja");
-        setze(daten, id("/Verein/Gruendung", {1}), "31.02.1990");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {2, 1, 1}, 1), "1000000,01");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1}, 1), "12,5");
+        setze(daten, id("/Verein/Gemeinnuetzig", {1, 1}), "Ja");
+        setze(daten, id("/Verein/Gruendung", {1, 1}), "31.02.1990");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 2, 1, 1}, 1), "1000000,01");
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, 1), "12,5");
     }
 
     Musterpruefung muster;
@@ -61,27 +62,27 @@ TEST_F(CheckCommandTest, ReportsEveryFormalErrorOnceAndRecordsThePassedValues) {
     pruefung.execute(nullptr, &ergebnis);
 
     const std::multiset<Meldung> erwartet = {
-        {"zuKleineLfdNummer", "/Verein/Land", {0}},
-        {"zuGrosseLfdNummer", "/Verein/Land", {2}},
-        {"zuKleineZeile", "/Spenden/Spender/Name", {2, 0}, 1},
-        {"zuGrosseZeile", "/Spenden/Spender/Anschrift", {1, 4}, 1},
-        {"zuKleinerUsb", "/Spenden/Spender/Name", {3, 1}, 0},
-        {"zuGrosserUsb", "/Spenden/Spender/Name", {4, 1}, 4},
-        {"keinUsbAngegeben", "/Spenden/Spender/Name", {5, 1}},
-        {"usbAngegebenBeiMaxUsbNull", "/Verein/Name", {1}, 1},
-        {"feldLeer", "/Verein/Wirtschaftsjahr", {1}},
-        {"wertZuLang", "/Spenden/Spender/Anschrift", {1, 2}, 1},
-        {"fuehrendesBlank", "/Verein/Konto", {1}},
-        {"nachfolgendesBlank", "/Verein/Bestaetigt", {1}},
-        {"feldUnbekannt", "/Verein/Unbekannt", {0}},
-        {"ZeichenNichtImZeichensatz", "/Verein/Rechtsform", {1}},
-        {"falscheAnzahlIndices", "/Verein/Zweck", {}},
-        {"zuKleineKontextnummer", "/Spenden/Spender/Zuwendung/Betrag", {1, 0, 1}, 1},
-        {"zuGrosseKontextnummer", "/Spenden/Spender/Zuwendung/Betrag", {1, 13, 1}, 1},
-        {"feldJaNeinFalsch", "/Verein/Gemeinnuetzig", {1}},
-        {"datumFormatFalsch", "/Verein/Gruendung", {1}},
-        {"zahlZuGross", "/Spenden/Spender/Zuwendung/Betrag", {2, 1, 1}, 1},
-        {"zahlFalscheAnzahlNachkommastellen", "/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1}, 1},
+        {"zuKleineLfdNummer", "/Verein/Land", {0, 1}},
+        {"zuGrosseLfdNummer", "/Verein/Land", {2, 1}},
+        {"zuKleineZeile", "/Spenden/Spender/Name", {1, 2, 0}, 1},
+        {"zuGrosseZeile", "/Spenden/Spender/Anschrift", {1, 1, 4}, 1},
+        {"zuKleinerUsb", "/Spenden/Spender/Name", {1, 3, 1}, 0},
+        {"zuGrosserUsb", "/Spenden/Spender/Name", {1, 4, 1}, 4},
+        {"keinUsbAngegeben", "/Spenden/Spender/Name", {1, 5, 1}},
+        {"usbAngegebenBeiMaxUsbNull", "/Verein/Name", {1, 1}, 1},
+        {"feldLeer", "/Verein/Wirtschaftsjahr", {1, 1}},
+        {"wertZuLang", "/Spenden/Spender/Anschrift", {1, 1, 2}, 1},
+        {"fuehrendesBlank", "/Verein/Konto", {1, 1}},
+        {"nachfolgendesBlank", "/Verein/Bestaetigt", {1, 1}},
+        {"feldUnbekannt", "/Verein/Unbekannt", {0, 0}},
+        {"ZeichenNichtImZeichensatz", "/Verein/Rechtsform", {1, 1}},
+        {"falscheAnzahlIndices", "/Verein/Zweck", {1}},
+        {"zuKleineKontextnummer", "/Spenden/Spender/Zuwendung/Betrag", {1, 0, 1, 1}, 1},
+        {"zuGrosseKontextnummer", "/Spenden/Spender/Zuwendung/Betrag", {1, 1, 13, 1}, 1},
+        {"feldJaNeinFalsch", "/Verein/Gemeinnuetzig", {1, 1}},
+        {"datumFormatFalsch", "/Verein/Gruendung", {1, 1}},
+        {"zahlZuGross", "/Spenden/Spender/Zuwendung/Betrag", {1, 2, 1, 1}, 1},
+        {"zahlFalscheAnzahlNachkommastellen", "/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, 1},
     };
     EXPECT_EQ(meldungen(ergebnis), erwartet);
     for (const ErgebnisEintrag& e : ergebnis.getEintraege()) {
@@ -90,17 +91,17 @@ TEST_F(CheckCommandTest, ReportsEveryFormalErrorOnceAndRecordsThePassedValues) {
     }
 
     const FieldInstanceIndex& index = pruefung.getFeldInstanzIndex();
-    EXPECT_EQ(index.getValue(RtInternalIdentifier("VereinName", {1}, -2)),
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("VereinName", {1, 1}, -2)),
               "Turnverein Musterstadt");
-    EXPECT_EQ(index.getValue(RtInternalIdentifier("Mitglieder", {1}, -2)), "12");
-    EXPECT_EQ(index.getValue(RtInternalIdentifier("Art", {1, 1, 1}, 1)), "GELD");
-    EXPECT_EQ(index.getValue(RtInternalIdentifier("Datum", {1, 1, 1}, 1)), "15.03.2025");
-    EXPECT_TRUE(index.hasValue(RtInternalIdentifier("SpenderName", {1, 1}, 1)));
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("Mitglieder", {1, 1}, -2)), "12");
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("Art", {1, 1, 1, 1}, 1)), "GELD");
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("Datum", {1, 1, 1, 1}, 1)), "15.03.2025");
+    EXPECT_TRUE(index.hasValue(RtInternalIdentifier("SpenderName", {1, 1, 1}, 1)));
     // Failed values are not readable; those that failed a text test are known instances.
-    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("Gemeinnuetzig", {1}, -2)));
-    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("Land", {2}, -2)));
-    EXPECT_FALSE(index.istFehlend(RtInternalIdentifier("Gemeinnuetzig", {1}, -2), false));
-    EXPECT_TRUE(index.istFehlend(RtInternalIdentifier("Land", {2}, -2), false));
+    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("Gemeinnuetzig", {1, 1}, -2)));
+    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("Land", {2, 1}, -2)));
+    EXPECT_FALSE(index.istFehlend(RtInternalIdentifier("Gemeinnuetzig", {1, 1}, -2), false));
+    EXPECT_TRUE(index.istFehlend(RtInternalIdentifier("Land", {2, 1}, -2), false));
     EXPECT_EQ(pruefung.getHoechsterMaxUsb(), 3);
 }
 
@@ -116,21 +117,22 @@ TEST_F(CheckCommandTest, FillsThePlaceholdersOfTheMessages) {
         }
         return std::string("keine Meldung ") + key;
     };
-    const RtExternalIdentifier zeile = id("/Spenden/Spender/Name", {2, 0}, 1);
+    const RtExternalIdentifier zeile = id("/Spenden/Spender/Name", {1, 2, 0}, 1);
     EXPECT_EQ(text("zuKleineZeile"),
               StringUtil::replaceAll(DefaultFehlerLookup::getInstance().getFehlertextFormal(68),
                                      "<fieldName>", daten.getPfadText(&zeile)));
     EXPECT_NE(text("zuKleineZeile").find("'$" + daten.getPfadText(&zeile) + "$'"),
               std::string::npos);
     EXPECT_EQ(text("falscheAnzahlIndices"),
-              "Für das Feld '/Verein/Zweck' wurden 0 Indices spezifiziert, aber 1 Indices "
+              "Für das Feld '/Verein/Zweck' wurden 1 Indices spezifiziert, aber 2 Indices "
               "erwartet.");
     EXPECT_EQ(text("zuKleineKontextnummer"),
               "Die Instanznummer für Kontext '/Spenden/Spender' wurde mit 0 spezifiziert, es sind "
               "aber nur Zahlen größer 0 erlaubt.");
-    EXPECT_EQ(text("zuGrosseKontextnummer"),
-              "Die Instanznummer für Kontext '/Spenden/Spender' wurde mit 13 spezifiziert, es "
-              "sind aber maximal 12 erlaubt.");
+    EXPECT_EQ(
+        text("zuGrosseKontextnummer"),
+        "Die Instanznummer für Kontext '/Spenden/Spender/Zuwendung' wurde mit 13 spezifiziert, "
+        "es sind aber maximal 12 erlaubt.");
 }
 
 TEST_F(CheckCommandTest, SilentModeFindsTheSameWithoutReporting) {
@@ -145,40 +147,40 @@ TEST_F(CheckCommandTest, SilentModeFindsTheSameWithoutReporting) {
     leise.execute(nullptr, &still);
 
     EXPECT_TRUE(still.getEintraege().empty());
-    const RtInternalIdentifier gescheitert("Gruendung", {1}, -2);
+    const RtInternalIdentifier gescheitert("Gruendung", {1, 1}, -2);
     EXPECT_FALSE(leise.getFeldInstanzIndex().istFehlend(gescheitert, false));
-    EXPECT_EQ(leise.getFeldInstanzIndex().getValue(RtInternalIdentifier("Mitglieder", {1}, -2)),
+    EXPECT_EQ(leise.getFeldInstanzIndex().getValue(RtInternalIdentifier("Mitglieder", {1, 1}, -2)),
               "12");
 }
 
 TEST_F(CheckCommandTest, ASelectionLimitsTheTestsBeyondIndicesAndSubAreas) {
-    const std::set<RtInternalIdentifier> auswahl = {RtInternalIdentifier("Mitglieder", {1}, -2)};
+    const std::set<RtInternalIdentifier> auswahl = {RtInternalIdentifier("Mitglieder", {1, 1}, -2)};
     CheckCommand pruefung(&validator, muster.meta(), nullptr, &daten);
     pruefung.execute(&auswahl, &ergebnis);
 
     const std::multiset<Meldung> alle = meldungen(ergebnis);
     // Index and sub-area tests run for every value...
-    EXPECT_EQ(alle.count({"usbAngegebenBeiMaxUsbNull", "/Verein/Name", {1}, 1}), 1u);
-    EXPECT_EQ(alle.count({"zuKleineZeile", "/Spenden/Spender/Name", {2, 0}, 1}), 1u);
+    EXPECT_EQ(alle.count({"usbAngegebenBeiMaxUsbNull", "/Verein/Name", {1, 1}, 1}), 1u);
+    EXPECT_EQ(alle.count({"zuKleineZeile", "/Spenden/Spender/Name", {1, 2, 0}, 1}), 1u);
     // ...the text and format tests only for the selected ones.
-    EXPECT_EQ(alle.count({"feldLeer", "/Verein/Wirtschaftsjahr", {1}}), 0u);
-    EXPECT_EQ(alle.count({"datumFormatFalsch", "/Verein/Gruendung", {1}}), 0u);
+    EXPECT_EQ(alle.count({"feldLeer", "/Verein/Wirtschaftsjahr", {1, 1}}), 0u);
+    EXPECT_EQ(alle.count({"datumFormatFalsch", "/Verein/Gruendung", {1, 1}}), 0u);
     const FieldInstanceIndex& index = pruefung.getFeldInstanzIndex();
-    EXPECT_TRUE(index.hasValue(RtInternalIdentifier("Mitglieder", {1}, -2)));
-    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("VereinName", {1}, -2)));
+    EXPECT_TRUE(index.hasValue(RtInternalIdentifier("Mitglieder", {1, 1}, -2)));
+    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("VereinName", {1, 1}, -2)));
 }
 
 TEST(CheckCommandTextTest, NormalisesLineEndsAndCountsTheLengthInCodePoints) {
     Musterpruefung muster;
     DatenImpl daten;
-    setze(daten, id("/Verein/Zweck", {1}), std::string(99999, 'x'));
+    setze(daten, id("/Verein/Zweck", {1, 1}), std::string(99999, 'x'));
     // 99999 code points in 199998 bytes: not too long.
     std::string umlaute;
     for (int i = 0; i < 99999; ++i) {
         umlaute += "\xC3\xA4";
     }
-    setze(daten, id("/Verein/Name", {1}), umlaute);
-    setze(daten, id("/Spenden/Spender/Anschrift", {1, 1}, 1), "Weg 1\r\n12345 Ort");
+    setze(daten, id("/Verein/Name", {1, 1}), umlaute);
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 1, 1}, 1), "Weg 1\r\n12345 Ort");
     ErgebnisFacade ergebnis;
     ValidatorInternDummy validator;
     CheckCommand pruefung(&validator, muster.meta(), nullptr, &daten);

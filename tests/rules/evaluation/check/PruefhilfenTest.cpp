@@ -48,7 +48,7 @@ public:
 
 TEST(FeldWerteIteratorWrapperTest, TracesTheWalkAndRefusesToReadPastItsEnd) {
     DatenImpl daten;
-    setze(daten, id("/Verein/Name", {1}), "V");
+    setze(daten, id("/Verein/Name", {1, 1}), "V");
     AufzeichnenderLogger logger;
     FeldWerteIteratorWrapper werte(&logger, daten.getIterator());
     ASSERT_TRUE(werte.hasNext());
@@ -70,13 +70,13 @@ TEST(FeldWerteIteratorWrapperTest, TracesTheWalkAndRefusesToReadPastItsEnd) {
 
 void fuelleSpenden(IDaten& daten, int spender) {
     for (int s = 1; s <= spender; ++s) {
-        setze(daten, id("/Spenden/Spender/Name", {s, 1}, 1),
+        setze(daten, id("/Spenden/Spender/Name", {1, s, 1}, 1),
               "Spender " + std::string(1, static_cast<char>('A' + s % 26)));
-        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {s, 1, 1}, 1),
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, s, 1, 1}, 1),
               std::to_string(s) + ",00");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {s, 1, 1}, 1),
+        setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {1, s, 1, 1}, 1),
               s % 7 == 0 ? "30.02.2025" : "01.03.2025");
-        setze(daten, id("/Spenden/Spender/Zuwendung/Art", {s, 1, 1}, 1),
+        setze(daten, id("/Spenden/Spender/Zuwendung/Art", {1, s, 1, 1}, 1),
               s % 5 == 0 ? "BAR" : "GELD");
     }
 }
