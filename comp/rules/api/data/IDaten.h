@@ -32,7 +32,9 @@ public:
 
     /// Stores a value for the instance. The default does nothing, so that a read-only data set
     /// need not override it; what an implementation does with an instance that already has a
-    /// value is its own rule. Requires a non-null feld.
+    /// value is its own rule. Requires a non-null feld. The text is taken by value so that an
+    /// implementation can keep it without a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void setWert(const IIdentifier* /*feld*/, std::string /*wert*/) {}
 
 protected:

@@ -78,7 +78,7 @@ const std::set<std::string>& IndexFieldValueStore::getIndexFieldPaths(
         return it->second;
     }
     std::set<std::string> pfade = getIndexFieldPaths(getElternPfad(containerPfad));
-    for (const IMetaFeld* feld : *metadaten->getContainerIndexFields(containerPfad)) {
+    for (const IMetaFeld* feld : indexFelder(containerPfad)) {
         pfade.insert(boost::any_cast<std::string>(feld->getWert("PfadName")));
     }
     return pathCache.emplace(containerPfad, std::move(pfade)).first->second;
@@ -110,14 +110,21 @@ int IndexFieldValueStore::getIndexForKey(const std::string& gruppenPfad,
     if (werte == nullptr) {
         return INDEX_NULL;
     }
-    const auto* indexFelder = metadaten->getContainerIndexFields(gruppenPfad);
+    const std::vector<const IMetaFeld*>& felder = indexFelder(gruppenPfad);
     const std::string gesucht =
-        indexFelder->size() == 1
-            ? normalizeKey(
-                  boost::any_cast<std::string>(indexFelder->front()->getWert("UniqueName")), key)
+        felder.size() == 1
+            ? normalizeKey(boost::any_cast<std::string>(felder.front()->getWert("UniqueName")), key)
             : key;
     const auto it = werte->find(gesucht);
     return it == werte->end() ? INDEX_NULL : it->second;
+}
+
+const std::vector<const IMetaFeld*>& IndexFieldValueStore::indexFelder(
+    const std::string& containerPfad) const {
+    // The metadata hands out the list by pointer; a container without one has none.
+    static const std::vector<const IMetaFeld*> kKeine;
+    const auto* felder = metadaten->getContainerIndexFields(containerPfad);
+    return felder == nullptr ? kKeine : *felder;
 }
 
 bool IndexFieldValueStore::hatStandardSchluessel(const std::string& uniqueName) const {

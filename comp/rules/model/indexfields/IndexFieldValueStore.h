@@ -57,6 +57,7 @@ public:
     std::string normalizeKey(const std::string& uniqueName, const std::string& wert) const;
 
 private:
+    const std::vector<const IMetaFeld*>& indexFelder(const std::string& containerPfad) const;
     bool hatStandardSchluessel(const std::string& uniqueName) const;
 
     const IMetaDataValidierung* metadaten;

@@ -1,6 +1,7 @@
 #include "rules/model/logging/ValidationLogger.h"
 
 #include <chrono>
+#include <stdexcept>
 
 namespace talvekrules_42_0 {
 namespace {
@@ -18,7 +19,11 @@ std::int64_t jetztInNanosekunden() {
 
 }  // namespace
 
-ValidationLogger::ValidationLogger(ILogger* logger) : logger(logger) {}
+ValidationLogger::ValidationLogger(ILogger* logger) : logger(logger) {
+    if (logger == nullptr) {
+        throw std::invalid_argument("ValidationLogger braucht einen Logger");
+    }
+}
 
 void ValidationLogger::logRegelNichtAusgewertet(const std::string& regel,
                                                 const std::string& grund) {

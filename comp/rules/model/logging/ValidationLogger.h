@@ -18,6 +18,7 @@ namespace talvekrules_42_0 {
 /// logger, which must outlive it; as thread-safe as that logger. Copyable.
 class ValidationLogger {
 public:
+    /// Throws std::invalid_argument for a null logger.
     explicit ValidationLogger(ILogger* logger);
     /// Does not delete the wrapped logger.
     virtual ~ValidationLogger() = default;

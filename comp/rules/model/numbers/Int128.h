@@ -8,7 +8,7 @@ namespace talvekrules_42_0::int128 {
 
 // The compilers we build with provide a native 128-bit integer; __extension__ keeps -Wpedantic
 // quiet about it.
-__extension__ typedef __int128 Int128;
+__extension__ using Int128 = __int128;
 
 inline constexpr Int128 kInt64Min = std::numeric_limits<std::int64_t>::min();
 inline constexpr Int128 kInt64Max = std::numeric_limits<std::int64_t>::max();

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ TEST(LoggerTest, RuleLinesOnlyWithTrace) {
               (std::vector<std::string>{"trace Regel 'R1' wird geprueft.",
                                         "info Regel <R2> wird nicht ausgewertet. x"}));
     EXPECT_EQ(logger.getLogger(), &mitTrace);
+    EXPECT_THROW(ValidationLogger(nullptr), std::invalid_argument);
 }
 
 TEST(LoggerTest, DurationLinesInMicroseconds) {

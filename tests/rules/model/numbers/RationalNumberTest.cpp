@@ -111,8 +111,17 @@ TEST(RationalNumberTest, RoundsAndWritesFixedPoint) {
         EXPECT_EQ(RationalNumber(fall.wert).toString(fall.kommastellen, fall.modus), fall.text)
             << fall.wert << " " << fall.kommastellen << " " << fall.modus;
     }
-    EXPECT_THROW(RationalNumber(1).runde(-1, 0), std::runtime_error);
-    EXPECT_THROW(RationalNumber(1).toString(-1, 0), std::runtime_error);
+    for (const std::string methode : {"runde", "toString"}) {
+        try {
+            methode == "runde" ? RationalNumber(1).runde(-1, 0).toString()
+                               : RationalNumber(1).toString(-1, 0);
+            FAIL() << methode << " must refuse negative decimals";
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_EQ(fehler.what(), "Fehlerhafter Aufruf: die Methode RationalNumber::" + methode +
+                                         " darf nicht mit einem negativen Wert fuer "
+                                         "'kommastellen' aufgerufen werden.");
+        }
+    }
     EXPECT_EQ(bruch(5, 2).runde(0, 0).toString(), "3");
 }
 
