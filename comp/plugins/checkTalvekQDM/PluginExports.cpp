@@ -69,6 +69,8 @@ TALVEK_EXPORT void varo_plugin_get_types(std::list<int>& typen) {
 TALVEK_EXPORT varo::plugin2::iface::ITalvekDataProcessingService*
 varo_plugin_get_talvekdataprocessing_service(IPluginContext* kontext) {
     Kontext gehalten(kontext);
+    // The module holds no print template yet, so the service prints nothing: its print answers
+    // 610001863 as the data-header service's does.
     return new varo::talvekqdm::TalvekQDMProcessingService(
         std::move(gehalten), varo::talvekqdm::kEmpfaengerId, varo::talvekqdm::kEmpfaenger, nullptr,
         0, 0, true);
