@@ -71,9 +71,10 @@ bool IterationIntervalIterator::semanticStep(std::size_t position, bool first) {
     if (first) {
         semanticValues_ = interval_->loadSemanticValues(current_);
         currentSemanticValue_.clear();
+        semanticValueChosen_ = false;
     }
     std::size_t naechster = 0;
-    if (!currentSemanticValue_.empty()) {
+    if (semanticValueChosen_) {
         const auto it =
             std::find(semanticValues_.begin(), semanticValues_.end(), currentSemanticValue_);
         if (it == semanticValues_.end()) {
@@ -83,6 +84,7 @@ bool IterationIntervalIterator::semanticStep(std::size_t position, bool first) {
     }
     for (; naechster < semanticValues_.size(); ++naechster) {
         currentSemanticValue_ = semanticValues_[naechster];
+        semanticValueChosen_ = true;
         if (advance(position + 1, true)) {
             return true;
         }

@@ -37,6 +37,8 @@ private:
     std::vector<std::string> semanticValues_;
     std::vector<int> current_;
     std::string currentSemanticValue_;
+    // Whether a semantic value has been chosen: an empty key is a value like any other.
+    bool semanticValueChosen_ = false;
     std::vector<int> prefix_;  // scratch buffer of the prefix test
 };
 

@@ -152,12 +152,41 @@ TEST_F(FieldInstanceIndexTest, SemanticValuesFeedTheOdometer) {
     EXPECT_EQ(gelesen, (std::vector<std::string>{"12=zwoelf", "7=sieben"}));
 }
 
+TEST_F(FieldInstanceIndexTest, AnEmptyKeyIsIteratedOnceLikeAnyOther) {
+    wert(id("Key", {1, 1}), "");
+    wert(id("Key", {2, 1}), "12");
+    const IterationInterval interval({USB_KEINE, INDEX_SEMANTISCH}, {USB_KEINE, INDEX_SEMANTISCH},
+                                     {"/G"}, &index);
+    std::vector<std::string> schluessel;
+    // Bounded, so that a walk that does not end fails instead of hanging.
+    for (IterationIntervalIterator it = interval.begin(); it.hasNext() && schluessel.size() < 5;) {
+        schluessel.push_back(it.next().getSemanticValue());
+    }
+    EXPECT_EQ(schluessel, (std::vector<std::string>{"", "12"}));
+}
+
 TEST_F(FieldInstanceIndexTest, DefaultKeysForIndexFieldsWithoutValue) {
     wert(id("Wert", {3, 2}), "ohne Schluessel");
     index.resolveSemanticKeys();
     EXPECT_EQ(index.getValue(id("Key", {3, 1})), "1");
     EXPECT_EQ(index.getConvertedValue(id("Key", {3, 1})), "[1]");
     EXPECT_EQ(index.getValue(perSchluessel("Wert", {-4, 2}, "1")), "ohne Schluessel");
+}
+
+TEST_F(FieldInstanceIndexTest, AnExplicitlyMandatoryKeyGetsNoDefault) {
+    meta.feld({.uniqueName = "PKey",
+               .pfad = "/P/Key",
+               .maxIndices = {9, 1},
+               .indexFeld = true,
+               .explizitPflicht = true,
+               .format = &zahl});
+    meta.feld({.uniqueName = "PWert", .pfad = "/P/Wert", .maxIndices = {9, 9}});
+    meta.container({.pfad = "/P", .maxIndices = {9}, .indexFelder = {"PKey"}});
+    wert(id("PWert", {3, 2}), "ohne Schluessel");
+    wert(id("Wert", {3, 2}), "ohne Schluessel");
+    index.resolveSemanticKeys();
+    EXPECT_FALSE(index.hasValue(id("PKey", {3, 1})));
+    EXPECT_TRUE(index.hasValue(id("Key", {3, 1})));
 }
 
 TEST_F(FieldInstanceIndexTest, FailedValuesAreTheInstances) {
