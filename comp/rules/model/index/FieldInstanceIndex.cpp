@@ -78,14 +78,18 @@ void FieldInstanceIndex::registerValue(const RtInternalIdentifier& id, const std
 
 void FieldInstanceIndex::updateMaxima(const RtInternalIdentifier& id) {
     const std::vector<int>& indizes = id.getIndizes();
+    FeldMerkmale& feld = merkmale(id.getName());
     std::size_t ebenen = indizes.size();
-    if (meta_->hatMetaFeldEindeutig(id.getName()) && !indizes.empty()) {
+    if (feld.eindeutig && !indizes.empty()) {
+        if (feld.eintrag == nullptr) {
+            feld.eintrag = &getEntry(id.getName());
+        }
         elternTupel_.clear();
         id.appendParentIndexTuple(elternTupel_);
-        auto& letzte = getEntry(id.getName()).letzterIndexNachEltern;
-        const auto it = letzte.find(elternTupel_);
-        if (it == letzte.end()) {
-            letzte.emplace(elternTupel_, indizes.back());
+        auto& letzte = feld.eintrag->letzterIndexNachEltern;
+        const auto it = letzte.lower_bound(elternTupel_);
+        if (it == letzte.end() || it->first != elternTupel_) {
+            letzte.emplace_hint(it, elternTupel_, indizes.back());
         } else {
             it->second = std::max(it->second, indizes.back());
         }
@@ -99,18 +103,35 @@ void FieldInstanceIndex::updateMaxima(const RtInternalIdentifier& id) {
         maxIndexAtLevel_[j] = std::max(maxIndexAtLevel_[j], indizes[j]);
     }
     maxUsb_ = std::max(maxUsb_, id.getUsb());
-    if (meta_->getMaxUsb(id.getName()) != USB_KEINE) {
-        hasUsb_ = true;
-    }
+    hasUsb_ = hasUsb_ || feld.hatUsb;
     if (!indizes.empty()) {
-        const std::string_view gruppe = getErsterPfadteilView(meta_->getPfadName(id.getName()));
+        gruppeVon(feld, id.getName())[id.getUsb()].insert(indizes.front());
+    }
+    registry_.registerIndexTuple(id);
+}
+
+FieldInstanceIndex::FeldMerkmale& FieldInstanceIndex::merkmale(const std::string& name) {
+    auto it = merkmale_.find(name);
+    if (it == merkmale_.end()) {
+        FeldMerkmale neu;
+        neu.eindeutig = meta_->hatMetaFeldEindeutig(name);
+        neu.hatUsb = meta_->getMaxUsb(name) != USB_KEINE;
+        it = merkmale_.emplace(name, neu).first;
+    }
+    return it->second;
+}
+
+FieldInstanceIndex::PathInstances& FieldInstanceIndex::gruppeVon(FeldMerkmale& feld,
+                                                                 const std::string& name) {
+    if (feld.gruppe == nullptr) {
+        const std::string_view gruppe = getErsterPfadteilView(meta_->getPfadName(name));
         auto it = groupInstances_.find(gruppe);
         if (it == groupInstances_.end()) {
             it = groupInstances_.emplace(std::string(gruppe), PathInstances()).first;
         }
-        it->second[id.getUsb()].insert(indizes.front());
+        feld.gruppe = &it->second;
     }
-    registry_.registerIndexTuple(id);
+    return *feld.gruppe;
 }
 
 std::string FieldInstanceIndex::defaultKey(const IFormatDefinition& format) {

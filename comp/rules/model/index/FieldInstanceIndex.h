@@ -33,7 +33,8 @@ class ValidierungsModus;
 /// failed ones and a rule may read it. The accepted values go to registerValue().
 ///
 /// Order of use, by the check command: setDaten; during the walk registerValueIdentifier (failed
-/// values) and registerValuePath (unknown paths); for every accepted value
+/// values), registerValuePath (unknown paths) and, for accepted values of fields in sub-areas,
+/// UsbNumberMap::registerExplicitNumber; after the walk, for every accepted value
 /// UsbNumberMap::assignNumber and registerValue, then resolveSemanticKeys; finally
 /// finishDataWalk. Queries are valid afterwards.
 ///
@@ -175,8 +176,20 @@ public:
 private:
     using Werte = std::pair<std::string, std::string>;  // display form, internal form
 
+    /// What updating the maxima asks of a field, looked up once per name: the metadata only
+    /// reads while the index is filled. Entry and group are found on the first value with
+    /// indices; map nodes stay where they are.
+    struct FeldMerkmale {
+        bool eindeutig = false;
+        bool hatUsb = false;
+        InstanceEntry* eintrag = nullptr;
+        PathInstances* gruppe = nullptr;
+    };
+
     void registerParents(const RtInternalIdentifier& id);
     void updateMaxima(const RtInternalIdentifier& id);
+    FeldMerkmale& merkmale(const std::string& name);
+    PathInstances& gruppeVon(FeldMerkmale& feld, const std::string& name);
     const Werte* findWerte(const RtInternalIdentifier& id) const;
     const std::string& getAttributValue(const RtInternalIdentifier& id,
                                         const std::string& wert) const;
@@ -208,6 +221,7 @@ private:
     std::set<RtInternalIdentifier> parents_;
     std::vector<int> maxIndexAtLevel_{1};
     IndexTupleRegistry registry_;
+    std::unordered_map<std::string, FeldMerkmale> merkmale_;
     std::vector<int> elternTupel_;  // scratch buffer of updateMaxima
 };
 

@@ -19,20 +19,17 @@ std::vector<int> indexTuplePrefix(const RtInternalIdentifier& id, std::size_t le
     return prefix;
 }
 
-// Builds the prefixes in one buffer and copies only those not yet known.
+// Every registered tuple has all its prefixes registered too (the wildcard variants keep that
+// as well), so the walk from the whole tuple down ends at the first one already known. Only new
+// tuples are copied out of the buffer.
 void IndexTupleRegistry::registerIndexTuple(const RtInternalIdentifier& id) {
-    const std::vector<int>& indizes = id.getIndizes();
-    if (mengen_.size() < indizes.size() + 1) {
-        mengen_.resize(indizes.size() + 1);
-    }
     suchTupel_.clear();
-    suchTupel_.push_back(id.getUsb());
-    for (std::size_t k = 0;; ++k) {
-        mengen_[k].insert(suchTupel_);  // copies the buffer only for a new tuple
-        if (k == indizes.size()) {
-            return;
-        }
-        suchTupel_.push_back(indizes[k]);
+    id.appendIndexTuple(suchTupel_);
+    if (mengen_.size() < suchTupel_.size()) {
+        mengen_.resize(suchTupel_.size());
+    }
+    while (!suchTupel_.empty() && mengen_[suchTupel_.size() - 1].insert(suchTupel_).second) {
+        suchTupel_.pop_back();
     }
 }
 

@@ -17,6 +17,13 @@ TEST(IndexTupleRegistryTest, RecordsEveryPrefix) {
     EXPECT_FALSE(registry.containsExact({1, 2, 3, 4}));
     EXPECT_FALSE(registry.containsExact({}));
     EXPECT_TRUE(registry.contains({1, 2}, -1));
+    // A tuple that shares only its start with a known one gets its own longer prefixes.
+    registry.registerIndexTuple(RtInternalIdentifier("G", V{5, 3}, 1));
+    registry.registerIndexTuple(RtInternalIdentifier("G", V{5, 3, 8}, 2));
+    EXPECT_TRUE(registry.containsExact({1, 5}));
+    EXPECT_TRUE(registry.containsExact({1, 5, 3}));
+    EXPECT_TRUE(registry.containsExact({2, 5, 3, 8}));
+    EXPECT_TRUE(registry.containsExact({2, 5}));
     EXPECT_EQ(indexTuplePrefix(RtInternalIdentifier("F", V{2, 3}, 1), 2), (V{1, 2}));
     EXPECT_EQ(indexTuplePrefix(RtInternalIdentifier("F", V{2, 3}, 1), 9), (V{1, 2, 3}));
 }
