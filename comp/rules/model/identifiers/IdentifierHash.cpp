@@ -34,7 +34,7 @@ std::uint64_t fnv1a(std::uint64_t value) {
 }
 
 std::uint64_t hashCombine(std::uint64_t seed, std::uint64_t h) {
-    return seed ^ (h + 0x9e3779b9ULL + (seed << 6) + (seed >> 2));
+    return seed ^ (h + HASH_GOLDEN_RATIO + (seed << 6) + (seed >> 2));
 }
 
 std::uint64_t hashIndexVector(const std::vector<int>& indices) {

@@ -9,6 +9,9 @@ namespace talvekrules_42_0 {
 // The hashes of identifiers and index tuples. Their values are fixed (FNV-1a 64 over
 // little-endian bytes, combined as below) so that they are the same on every build.
 
+/// The constant that hashCombine and the semantic-index hash add.
+inline constexpr std::uint64_t HASH_GOLDEN_RATIO = 0x9e3779b9ULL;
+
 /// FNV-1a 64 over the bytes of a text.
 std::uint64_t fnv1a(const std::string& bytes);
 /// FNV-1a 64 over the four little-endian bytes of an int.

@@ -6,12 +6,6 @@
 
 namespace talvekrules_42_0 {
 
-namespace {
-
-constexpr std::uint64_t kGoldenRatio = 0x9e3779b9ULL;
-
-}  // namespace
-
 SemanticIndexSpec::SemanticIndexSpec() : art_(Leer) {}
 
 SemanticIndexSpec::SemanticIndexSpec(const RtInternalIdentifier& identifier)
@@ -79,9 +73,9 @@ bool SemanticIndexSpec::operator<(const SemanticIndexSpec& other) const {
 std::uint64_t SemanticIndexSpec::hash() const {
     switch (art_) {
         case Schluessel:
-            return fnv1a(schluessel_) + kGoldenRatio;
+            return fnv1a(schluessel_) + HASH_GOLDEN_RATIO;
         case Identifier:
-            return identifier_ ? fnv1a(identifier_->hash()) + kGoldenRatio : 0;
+            return identifier_ ? fnv1a(identifier_->hash()) + HASH_GOLDEN_RATIO : 0;
         case Leer:
             break;
     }

@@ -14,9 +14,6 @@ namespace talvekrules_42_0 {
 
 namespace {
 
-/// Separates the table column from the identifier part of a template text.
-constexpr std::string_view kAttributTrenner = "->";
-
 struct Sonderwert {
     std::string_view text;
     int wert;
@@ -59,8 +56,8 @@ IdentifierTemplate parseIdentifierTemplate(const std::string& text) {
         builder.setSemanticIndexTemplate(parseSemanticIndexTemplate(rest.substr(raute + 1)));
         rest.erase(raute);
     }
-    if (const auto pfeil = rest.find(kAttributTrenner); pfeil != std::string::npos) {
-        builder.setAttribut(rest.substr(pfeil + kAttributTrenner.size()));
+    if (const auto pfeil = rest.find(ATTRIBUT_TRENNER); pfeil != std::string::npos) {
+        builder.setAttribut(rest.substr(pfeil + ATTRIBUT_TRENNER.size()));
         rest.erase(pfeil);
     }
     std::vector<std::string> teile;
