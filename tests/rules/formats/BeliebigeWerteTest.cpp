@@ -61,7 +61,7 @@ std::vector<std::unique_ptr<IFormatDefinition>> formate() {
 std::vector<std::string> werte() {
     std::mt19937 zufall(20211231);
     const std::string zeichen[] = {"0123456789.-", "0123456789.,-+", "0123456789.-:T' /_",
-                                   "DE0123456789AZaz@.", std::string("\0\xff\xc3\xa4\n\r ", 8)};
+                                   "DE0123456789AZaz@.", std::string("\0\xff\xc3\xa4\n\r ", 7)};
     std::vector<std::string> liste = {
         "",           "0",          "-",     "00.00.0000", "31.12.9999-01.01.1400",
         "29.02.0000", "99.99.9999", "00.00", "0.0.00",     "9999-99-99T99:99:99",

@@ -48,6 +48,19 @@ public:
 
     /// The key of the first error, empty for a valid value.
     std::string key(const std::string& w) const {
+        for (const auto schritt : {&MusterPruefung::form, &MusterPruefung::vorzeichen,
+                                   &MusterPruefung::stellen, &MusterPruefung::wert}) {
+            std::string key = (this->*schritt)(w);
+            if (!key.empty()) {
+                return key;
+            }
+        }
+        return "";
+    }
+
+private:
+    /// Plus sign, shape and the number of digits.
+    std::string form(const std::string& w) const {
         if (passt(*plus_, w)) {
             return "zahlMitPlus";
         }
@@ -60,19 +73,24 @@ public:
                 ziffern += c;
             }
         }
-        if (ziffern.size() > 15) {
-            return "stelligkeitZuLang";
-        }
-        const RationalNumber r(w);
-        const bool z = r == 0;
+        return ziffern.size() > 15 ? "stelligkeitZuLang" : "";
+    }
+
+    std::string vorzeichen(const std::string& w) const {
+        const bool z = RationalNumber(w) == 0;
         const bool minus = w.find('-') != std::string::npos;
-        const bool trenner = w.find(d_) != std::string::npos;
         if (z && p_.NullErlaubt && p_.Vorzeichen && minus) {
             return "zahlNullEnthaeltVorzeichen";
         }
         if (!p_.Vorzeichen && minus) {
             return z && !p_.NullErlaubt && p_.Geldbetrag ? "zahlIstNull" : "zahlMitVorzeichen";
         }
+        return "";
+    }
+
+    /// The separator and the digits on both of its sides.
+    std::string stellen(const std::string& w) const {
+        const bool trenner = w.find(d_) != std::string::npos;
         if (n_ == 0 && m_ <= 0 && trenner) {
             return "zahlHatDezimalTrenner";
         }
@@ -85,7 +103,13 @@ public:
         if (vorkomma_ && !passt(*vorkomma_, w.substr(0, w.find(d_)))) {
             return "zahlZuvieleVorkommastellen";
         }
-        if (z && !p_.NullErlaubt) {
+        return "";
+    }
+
+    /// Zero, leading zeros, length and range.
+    std::string wert(const std::string& w) const {
+        const RationalNumber r(w);
+        if (r == 0 && !p_.NullErlaubt) {
             return "zahlIstNull";
         }
         const std::size_t pos = w[0] == '-' ? 1 : 0;
@@ -108,7 +132,6 @@ public:
         return "";
     }
 
-private:
     static std::shared_ptr<Regex> regex(const std::string& muster) {
         return std::make_shared<Regex>(muster, 0);
     }
