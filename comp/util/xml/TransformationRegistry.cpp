@@ -1,5 +1,7 @@
 #include "util/xml/TransformationRegistry.h"
 
+#include <stdexcept>
+
 namespace varo::util::xml {
 
 std::size_t TransformationRegistry::add(const std::string& path, const std::string& text) {
@@ -9,6 +11,9 @@ std::size_t TransformationRegistry::add(const std::string& path, const std::stri
 
 std::size_t TransformationRegistry::add(const std::string& path,
                                         ITransformationFunction* function) {
+    if (function == nullptr) {
+        throw std::invalid_argument("Eine Transformation braucht eine Funktion");
+    }
     entries_.emplace_back(path, function);
     replacements_.emplace_back();
     return entries_.size() - 1;

@@ -27,6 +27,7 @@ public:
     /// Replaces the content by text; returns the entry's index.
     std::size_t add(const std::string& path, const std::string& text);
     /// Uses the caller's function, which must outlive the registry's use; it is not deleted.
+    /// A null function throws std::invalid_argument.
     std::size_t add(const std::string& path, ITransformationFunction* function);
 
     void recordReplacement(std::size_t index, Replacement replacement);

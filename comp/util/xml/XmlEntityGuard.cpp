@@ -1,5 +1,6 @@
 #include "util/xml/XmlEntityGuard.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -87,14 +88,42 @@ bool isAsciiCompatible(std::string_view document) {
 
 void XmlEntityGuard::checkInternalEntity(const XMLCh* name, const XMLCh* value) {
     const bool parameterEntity = name[0] == '%';
-    const bool tooLong = xercesc::XMLString::stringLen(value) > kMaxEntityLength;
+    const bool tooLong = isTooLong(xercesc::XMLString::stringLen(value), parameterEntity);
     if (tooLong || holdsAny(value, parameterEntity ? "<&%" : "<&")) {
         refuse("Die Entitaet \"" + transcodeToString(name, transcoder_, TranscodeMode::Lenient) +
-               (tooLong ? "\" ist laenger als " + std::to_string(kMaxEntityLength) + " Zeichen"
-                        : "\" enthaelt Markup oder Verweise"));
+               (tooLong ? "\" ist zu lang" : "\" enthaelt Markup oder Verweise"));
     }
     if (!parameterEntity) {
         checkAttributeDefaults();
+    }
+}
+
+/// Each reference to an entity adds its text once, and references cannot nest, so a long
+/// general entity costs no more than kMaxAddedCharacters when the document holds few '&'.
+/// Parameter entities without markup have no use at length.
+bool XmlEntityGuard::isTooLong(std::size_t length, bool parameterEntity) {
+    if (length <= kMaxEntityLength) {
+        return false;
+    }
+    if (parameterEntity) {
+        return true;
+    }
+    if (!referencesCounted_) {
+        referenceBound_ =
+            static_cast<std::size_t>(std::count(document_.begin(), document_.end(), '&'));
+        referencesCounted_ = true;
+    }
+    return referenceBound_ > kMaxAddedCharacters / length;
+}
+
+void XmlEntityGuard::noteAttributeDeclaration(const XMLCh* value) {
+    defaultsDeclared_ = defaultsDeclared_ || (value != nullptr && *value != 0);
+}
+
+void XmlEntityGuard::countReceivedDefaults(std::size_t characters) {
+    receivedDefaults_ += characters;
+    if (receivedDefaults_ > kMaxAddedCharacters) {
+        refuse("Die Vorgabewerte der Attribute vervielfachen die XML-Daten");
     }
 }
 

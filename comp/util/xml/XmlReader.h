@@ -29,9 +29,12 @@ XmlReaderContextHolder createXmlReaderContext();
 // its matches, at the first element that stopPath (empty for none) matches fully, or at the
 // end of the document. Parse errors come back in the result set, together with what was found
 // before them. Nothing of the document makes the reader open a file or URL, and no document
-// costs much more than its size: nesting deeper than 10,000 elements, and internal entities
-// that hold markup or references, are longer than 4096 characters or stand in attribute
-// defaults, end in HandlerError; more than 10,000 entity expansions end in SyntaxError.
+// costs much more than its size. These end in HandlerError: nesting deeper than 10,000
+// elements; an internal entity that holds markup or references, or that is longer than 4096
+// characters where the document holds enough references to expand it into more than
+// 40,960,000 characters; an entity reference in an attribute default; attribute defaults that
+// add more than 40,960,000 characters to the elements. More than 10,000 entity expansions end
+// in SyntaxError.
 //
 // data and length stay alive and unchanged while the result is used: its ranges point into
 // them. context is null, or a holder (an empty one is filled) of a context that the calls over

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 #include "util/xml/XmlTagScanner.h"
 
@@ -52,6 +53,9 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const auto tagEnd = offsetNow();
     const auto tagStart = findTagStart(document_, tagEnd);
     context_.openElements.push_back({tagEnd, tagStart});
+    if (entityGuard_.defaultsDeclared()) {
+        countReceivedDefaults(attributes, tagStart, tagEnd);
+    }
 
     const bool stopHere =
         !stopSteps_.empty() && isFullXPathMatch(stopSteps_, context_.currentPath.steps());
@@ -62,6 +66,22 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     if (!stop_ && output_ != nullptr) {
         copyStartTags(tagEnd);
     }
+}
+
+void XmlReaderHandler::countReceivedDefaults(const xercesc::Attributes& attributes,
+                                             std::uint64_t tagStart, std::uint64_t tagEnd) {
+    // The parser lists the attributes of the tag first; what follows came from the defaults.
+    XmlTagScanner scanner(document_.substr(tagStart, tagEnd - tagStart));
+    XmlRange value;
+    XMLSize_t inTag = 0;
+    while (inTag < attributes.getLength() && scanner.nextValue(value)) {
+        ++inTag;
+    }
+    std::size_t received = 0;
+    for (auto i = inTag; i < attributes.getLength(); ++i) {
+        received += xercesc::XMLString::stringLen(attributes.getValue(i));
+    }
+    entityGuard_.countReceivedDefaults(received);
 }
 
 bool XmlReaderHandler::matchAttributes(const xercesc::Attributes& attributes,
@@ -124,15 +144,18 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const,
 
 void XmlReaderHandler::writeTransformedContent(const XMLCh* qualifiedName, std::uint64_t tagStart,
                                                std::uint64_t tagEnd) {
+    // Set once a replacement has turned an empty-element tag into a start and an end tag.
+    std::size_t endTagLength = 0;
     for (std::size_t i = 0; i < transformationSteps_.size(); ++i) {
         if (isFullXPathMatch(transformationSteps_[i], context_.currentPath.steps())) {
-            writeReplacement(i, qualifiedName, tagStart, tagEnd);
+            writeReplacement(i, qualifiedName, tagStart, tagEnd, endTagLength);
         }
     }
 }
 
 void XmlReaderHandler::writeReplacement(std::size_t entry, const XMLCh* qualifiedName,
-                                        std::uint64_t tagStart, std::uint64_t tagEnd) {
+                                        std::uint64_t tagStart, std::uint64_t tagEnd,
+                                        std::size_t& endTagLength) {
     const auto content =
         copyPosition_ < tagStart
             ? std::string(document_.substr(copyPosition_, tagStart - copyPosition_))
@@ -143,12 +166,18 @@ void XmlReaderHandler::writeReplacement(std::size_t entry, const XMLCh* qualifie
     if (tagStart >= copyPosition_) {
         output += replacement;
         copyPosition_ = tagStart;
+    } else if (endTagLength > 0) {
+        // A later entry for the same opened tag: its text follows the earlier ones, as it does
+        // for an element written with both tags.
+        written.first = output.size() - endTagLength;
+        output.insert(written.first, replacement);
     } else if (const auto slash = findEmptyTagSlash(output);
                !replacement.empty() && slash != std::string::npos) {
         // An empty-element tag, which its start has copied already, opens up around the text.
         transcodeInto(qualifiedName, context_.transcoder, name_);
         output.resize(slash);
         output += '>' + replacement + "</" + name_ + '>';
+        endTagLength = name_.size() + 3;
         copyPosition_ = tagEnd;
         written.first = slash + 1;
     } else {
@@ -172,6 +201,11 @@ void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
 
 void XmlReaderHandler::internalEntityDecl(const XMLCh* const name, const XMLCh* const value) {
     entityGuard_.checkInternalEntity(name, value);
+}
+
+void XmlReaderHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const,
+                                     const XMLCh* const, const XMLCh* const value) {
+    entityGuard_.noteAttributeDeclaration(value);
 }
 
 }  // namespace varo::util::xml

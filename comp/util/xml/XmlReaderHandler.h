@@ -43,6 +43,10 @@ public:
     void fatalError(const xercesc::SAXParseException& error) override;
     /// Refuses entities that could make the document cost more than its size.
     void internalEntityDecl(const XMLCh* const name, const XMLCh* const value) override;
+    /// Notes the defaults that elements will receive from the declaration.
+    void attributeDecl(const XMLCh* const elementName, const XMLCh* const attributeName,
+                       const XMLCh* const type, const XMLCh* const mode,
+                       const XMLCh* const value) override;
 
     bool stopRequested() const { return stop_; }
     std::uint64_t copyPosition() const { return copyPosition_; }
@@ -51,6 +55,8 @@ public:
 
 private:
     std::uint64_t offsetNow() const;
+    void countReceivedDefaults(const xercesc::Attributes& attributes, std::uint64_t tagStart,
+                               std::uint64_t tagEnd);
     bool matchAttributes(const xercesc::Attributes& attributes, std::uint64_t tagStart,
                          std::uint64_t tagEnd);
     bool recordAndCheck(const XmlMatch& match);
@@ -59,7 +65,7 @@ private:
     void writeTransformedContent(const XMLCh* qualifiedName, std::uint64_t tagStart,
                                  std::uint64_t tagEnd);
     void writeReplacement(std::size_t entry, const XMLCh* qualifiedName, std::uint64_t tagStart,
-                          std::uint64_t tagEnd);
+                          std::uint64_t tagEnd, std::size_t& endTagLength);
 
     std::string_view document_;
     XmlReaderContext& context_;

@@ -106,7 +106,8 @@ void transcodeInto(const XMLCh* text, const XmlTranscoderHandle& transcoder, std
 XmlTextHolder transcodeFromString(const char* bytes, std::size_t length,
                                   const XmlTranscoderHandle& transcoder) {
     requireTranscoder(transcoder);
-    auto* units = static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate(2 * length + 2));
+    // Room for the length + 1 units the transcoder may write and the terminating zero.
+    auto* units = static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate(2 * length + 4));
     XmlTextHolder holder(units);
     std::size_t written = 0;
     if (length > 0) {

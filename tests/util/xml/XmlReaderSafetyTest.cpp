@@ -80,7 +80,6 @@ TEST(XmlReaderSafetyTest, EntityBombsEndInAnError) {
             "\">]><a/>",
         "<!DOCTYPE a [<!ENTITY p \"" + plain + "\">]><a>" + manyReferences + "</a>",
         "<!DOCTYPE a [<!ENTITY p \"" + plain + "\">]><a x=\"" + manyReferences + "\"/>",
-        "<!DOCTYPE a [<!ENTITY p \"" + std::string(5000, 'y') + "\">]><a/>",
         "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY q 'x'>\"> %p;]><a/>",
     };
     for (const auto& doc : documents) {
@@ -88,6 +87,38 @@ TEST(XmlReaderSafetyTest, EntityBombsEndInAnError) {
         EXPECT_TRUE(result.hasError()) << doc.substr(0, 80);
         EXPECT_FALSE(result.hasResult(0));
     }
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+TEST(XmlReaderSafetyTest, LongEntitiesAndDefaultsMayNotMultiplyTheDocument) {
+    const std::string longText(100000, 'y');
+    const std::string documents[] = {
+        // 500 references would expand the entity into 50 million characters.
+        "<!DOCTYPE a [<!ENTITY p \"" + longText + "\">]><a>" + repeated("&p;", 500) + "</a>",
+        // 500 elements would receive 50 million characters of defaults.
+        "<!DOCTYPE a [<!ATTLIST e x CDATA \"" + longText + "\">]><a>" + repeated("<e/>", 500) +
+            "</a>",
+    };
+    for (const auto& doc : documents) {
+        const auto result = parse(doc, requests({{"a", 1}}));
+        EXPECT_EQ(result.getErrorKind(), XmlErrorKind::HandlerError) << doc.substr(100000, 80);
+        EXPECT_FALSE(result.hasResult(0));
+    }
+
+    const std::string fewReferences = "<!DOCTYPE a [<!ENTITY p \"" + longText +
+                                      "\"><!ATTLIST e x CDATA \"" + longText +
+                                      "\">]><a><b>&p;&amp;&p;</b><e/><e/><c>z</c></a>";
+    const auto result = parse(fewReferences, requests({{"a/c", 1}, {"a/b", 1}}));
+    ASSERT_FALSE(result.hasError()) << result.getErrorText();
+    EXPECT_EQ(result.getValue(0), "z");
+    EXPECT_EQ(elementText(result, 1), "<b>&p;&amp;&p;</b>");
 }
 
 TEST(XmlReaderSafetyTest, PlainTextEntitiesStayReadable) {

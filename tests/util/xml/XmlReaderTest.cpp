@@ -334,5 +334,24 @@ TEST(XmlReaderTest, ReplacesContentInACopyOfTheDocument) {
     EXPECT_TRUE(registry.getReplacements(1).empty());
 }
 
+TEST(XmlReaderTest, EntriesForOneElementWriteTheirTextsInOrder) {
+    const std::string doc = "<r><a/><b>old</b></r>";
+    TransformationRegistry registry;
+    for (const char* path : {"r/a", "r/a", "r/b", "r/b"}) {
+        registry.add(path, std::string("T") + std::to_string(registry.getEntries().size()));
+    }
+    std::string output;
+    const auto result = parseAndTransformXml(doc.data(), doc.size(), XPathQuery::createRoot(),
+                                             registry, &output, "", nullptr, "");
+    ASSERT_FALSE(result.hasError());
+    EXPECT_EQ(output, "<r><a>T0T1</a><b>T2T3</b></r>");
+    for (std::size_t entry = 0; entry < 4; ++entry) {
+        const auto replacements = registry.getReplacements(entry);
+        ASSERT_EQ(replacements.size(), 1u);
+        EXPECT_EQ(output.substr(replacements[0].first, replacements[0].second),
+                  "T" + std::to_string(entry));
+    }
+}
+
 }  // namespace
 }  // namespace varo::util::xml

@@ -70,6 +70,8 @@ TEST(TransformationRegistryTest, NumbersEntriesAndKeepsReplacements) {
     EXPECT_TRUE(registry.getReplacements(0).empty());
     EXPECT_TRUE(registry.getReplacements(5).empty());
     EXPECT_TRUE(registry.getReplacements("c").empty());
+    EXPECT_THROW(registry.add("d", static_cast<ITransformationFunction*>(nullptr)),
+                 std::invalid_argument);
 }
 
 }  // namespace
