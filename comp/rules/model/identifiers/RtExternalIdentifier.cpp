@@ -13,7 +13,12 @@ RtExternalIdentifier::RtExternalIdentifier(std::string&& name, int index1, int i
 RtExternalIdentifier::RtExternalIdentifier(std::string&& name, std::vector<int>&& indizes, int usb)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)) {}
 
+RtExternalIdentifier::RtExternalIdentifier(RtExternalIdentifier&& other) noexcept = default;
+
 RtExternalIdentifier& RtExternalIdentifier::operator=(const RtExternalIdentifier& other) = default;
+
+RtExternalIdentifier& RtExternalIdentifier::operator=(RtExternalIdentifier&& other) noexcept =
+    default;
 
 IIdentifier* RtExternalIdentifier::clone() const {
     return new RtExternalIdentifier(*this);

@@ -18,7 +18,9 @@ public:
     /// The indices {index1, index2}.
     RtExternalIdentifier(std::string&& name, int index1, int index2, int usb);
     RtExternalIdentifier(std::string&& name, std::vector<int>&& indizes, int usb);
+    RtExternalIdentifier(RtExternalIdentifier&& other) noexcept;
     RtExternalIdentifier& operator=(const RtExternalIdentifier& other);
+    RtExternalIdentifier& operator=(RtExternalIdentifier&& other) noexcept;
 
     const std::string& getName() const override { return name_; }
     const std::vector<int>& getIndizes() const override { return indizes_; }

@@ -33,9 +33,7 @@ void FieldInstanceIndex::registerValueIdentifier(const IIdentifier& id) {
 }
 
 void FieldInstanceIndex::registerValuePath(const IIdentifier& id) {
-    if (valuePaths_.find(id.getName()) == valuePaths_.end()) {
-        valuePaths_.emplace(id.getName(), RtExternalIdentifier(id));
-    }
+    valuePaths_.try_emplace(id.getName(), id);
 }
 
 void FieldInstanceIndex::finishDataWalk() {
