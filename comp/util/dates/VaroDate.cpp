@@ -27,13 +27,15 @@ std::strong_ordering VaroDate::operator<=>(const VaroDate& other) const {
 }
 
 DateDifference VaroDate::operator-(const VaroDate& other) const {
-    std::int64_t d = getTotalMilliseconds() - other.getTotalMilliseconds();
-    const bool positive = d >= 0;
-    if (!positive) {
-        d = -d;
-    }
+    const std::int64_t links = getTotalMilliseconds();
+    const std::int64_t rechts = other.getTotalMilliseconds();
+    const bool positive = links >= rechts;
+    // The distance in unsigned arithmetic, where it always fits.
+    const std::uint64_t d =
+        positive ? static_cast<std::uint64_t>(links) - static_cast<std::uint64_t>(rechts)
+                 : static_cast<std::uint64_t>(rechts) - static_cast<std::uint64_t>(links);
     const auto tage = boost::numeric_cast<std::int32_t>(d / kMillisekundenProTag);
-    const Zerlegung rest = splitMilliseconds(d % kMillisekundenProTag);
+    const Zerlegung rest = splitMilliseconds(static_cast<std::int64_t>(d % kMillisekundenProTag));
     return {positive, tage, rest.hour, rest.second, rest.minute, rest.millisecond};
 }
 
@@ -76,7 +78,9 @@ void VaroDate::setNow() {
 }
 
 std::int64_t VaroDate::getTotalMilliseconds() const {
-    return toMilliseconds() + getMillisecondOfDay();
+    // Wraps, as the day's milliseconds do, for years beyond any real date.
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(toMilliseconds()) +
+                                     static_cast<std::uint64_t>(getMillisecondOfDay()));
 }
 
 std::string VaroDate::toString() const {

@@ -42,14 +42,15 @@ std::size_t endungsPunkt(const std::string& pfad, std::size_t name) {
     return punkt == std::string_view::npos ? punkt : name + punkt;
 }
 
-/// The end of the directory part when the name starts at n > 0: a drive root, a drive with
-/// colon only and a single leading backslash keep their separator.
+/// The end of the directory part when the name starts at n > 0. d is the last character of a
+/// drive root ("C:" or "C:\"), or 0; when the separator before the name lies within it (or is a
+/// single leading backslash), the directory keeps that separator.
 std::size_t verzeichnisEnde(const std::string& pfad, std::size_t n) {
     std::size_t d = pfad.find(':');
     if (d == std::string::npos) {
         d = 0;
-    } else {
-        d += d + 1 < pfad.size() && pfad[d + 1] == kTrenner ? 2 : 1;
+    } else if (d + 1 < pfad.size() && pfad[d + 1] == kTrenner) {
+        ++d;
     }
     return d >= n - 1 ? n : n - 1;
 }

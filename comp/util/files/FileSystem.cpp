@@ -13,9 +13,11 @@ constexpr int kPfadNichtLesbar = 610001053;
 constexpr int kVerzeichnisUnbekannt = 610001014;
 constexpr std::size_t kLaengsterPfad = 32767;
 
-/// errno values that mean the path names no entry, rather than that it could not be read.
+/// errno values that mean the path names no entry, rather than that it could not be read: no
+/// such file, directory, drive or network path; a component that is a file; a name the system
+/// refuses; a drive without a medium.
 bool bedeutetKeinEintrag(int fehler) {
-    constexpr int kKeinEintrag[] = {ENOENT, ENOTDIR, ENAMETOOLONG, EINVAL};
+    constexpr int kKeinEintrag[] = {ENOENT, ENOTDIR, ENAMETOOLONG, EINVAL, ENOMEDIUM};
     for (const int f : kKeinEintrag) {
         if (f == fehler) {
             return true;

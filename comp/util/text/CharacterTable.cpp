@@ -1,5 +1,7 @@
 #include "util/text/CharacterTable.h"
 
+#include <iomanip>
+#include <iostream>
 #include <utility>
 
 namespace varo::util {
@@ -226,6 +228,44 @@ const CharacterInfo& lookupCharacter(std::uint16_t codePoint) {
         ++i;
     }
     return CHARACTER_TABLE[i];
+}
+
+void dumpCharacterIndex(std::ostream& out) {
+    constexpr std::uint32_t kLetzter = 0x20AC;
+    constexpr std::size_t kProZeile = 16;
+    const std::ios_base::fmtflags vorher = out.flags();
+    const char fuellung = out.fill();
+    std::size_t geschrieben = 0;
+    const auto schreibe = [&](std::size_t wert) {
+        out << "0x" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << wert
+            << ", ";
+        if (++geschrieben % kProZeile == 0) {
+            out << '\n';
+        }
+    };
+    std::uint32_t naechster = 0;
+    for (std::size_t zeile = 0; zeile < CHARACTER_TABLE.size(); ++zeile) {
+        const std::uint32_t codePoint = CHARACTER_TABLE[zeile].codePoint;
+        if (codePoint == kKeinZeichen.codePoint) {
+            continue;
+        }
+        for (; naechster < codePoint; ++naechster) {
+            schreibe(kKeinZeichen.codePoint);
+        }
+        schreibe(zeile);
+        if (++naechster > kLetzter) {
+            break;
+        }
+    }
+    if (geschrieben % kProZeile != 0) {
+        out << '\n';
+    }
+    out.flags(vorher);
+    out.fill(fuellung);
+}
+
+void dumpCharacterIndex() {
+    dumpCharacterIndex(std::cout);
 }
 
 }  // namespace varo::util

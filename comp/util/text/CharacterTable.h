@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 
 namespace varo::util {
 
@@ -29,5 +30,11 @@ extern const std::array<CharacterInfo, kCharacterTableRows> CHARACTER_TABLE;
 /// The row of a code point; for a code point outside the repertoire a row whose code point is
 /// 0xFFFF. The reference lives as long as the program.
 const CharacterInfo& lookupCharacter(std::uint16_t codePoint);
+
+/// A diagnostic: for every code point from U+0000 to U+20AC its row index in CHARACTER_TABLE,
+/// 0xFFFF where it has no row, as "0x" and four hexadecimal digits followed by ", ", sixteen to
+/// a line. The form without a stream writes to standard output.
+void dumpCharacterIndex(std::ostream& out);
+void dumpCharacterIndex();
 
 }  // namespace varo::util

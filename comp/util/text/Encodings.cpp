@@ -48,11 +48,6 @@ int leseHexWieStoi(std::string_view text) {
     return vorzeichen * wert;
 }
 
-bool istUrlReserviert(char c) {
-    static const std::string_view kReserviert = "$&+,/:;=?@ #%";
-    return kReserviert.find(c) != std::string_view::npos;
-}
-
 /// The marks tested by hasByteOrderMark, in order.
 constexpr const char* BYTE_ORDER_MARKS[] = {"\xEF\xBB\xBF",     "\xFE\xFF",
                                             "\xFF\xFE",         "\xF7\x64\x4C",
@@ -83,11 +78,12 @@ std::string formatString(std::size_t maxLength, const char* format, ...) {
 }
 
 std::string urlEncode(std::string_view text) {
+    static constexpr std::string_view URL_RESERVED_CHARS = "$&+,/:;=?@ #%";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b <= 0x7F && !istUrlReserviert(c)) {
+        if (b >= 0x20 && b <= 0x7F && URL_RESERVED_CHARS.find(c) == std::string_view::npos) {
             out += c;
         } else {
             out += '%';

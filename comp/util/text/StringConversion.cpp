@@ -1,5 +1,6 @@
 #include "util/text/StringConversion.h"
 
+#include <cctype>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -98,8 +99,8 @@ std::string toHexString(std::uint32_t value, bool upperCase) {
     return hexText(value, 8, upperCase);
 }
 
-std::string toHexString(std::uint64_t value, bool upperCase) {
-    return hexText(value, 16, upperCase);
+std::string toHexString(unsigned long value, bool upperCase) {
+    return hexText(value, 8, upperCase);
 }
 
 std::string toHexString(unsigned long long value, bool upperCase) {

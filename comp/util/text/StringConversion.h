@@ -27,12 +27,14 @@ std::string toString(const double& value);
 /// Forwards to the int instance.
 std::string toString(int value);
 
-// Zero-filled hexadecimal texts of a fixed width: 2, 4, 8 and 16 digits. unsigned long is 64
-// bits on this platform and takes the 16-digit form.
+// Hexadecimal texts zero-filled to a fixed width: 2, 4, 8 and 16 digits; a longer number is
+// written whole. unsigned long holds 32-bit values throughout the module and takes the 8-digit
+// form, although it is 64 bits wide here; unsigned long long is the 64-bit form. (std::uint64_t
+// is unsigned long on this platform, so it takes the 8-digit form too.)
 std::string toHexString(std::uint8_t value, bool upperCase);
 std::string toHexString(std::uint16_t value, bool upperCase);
 std::string toHexString(std::uint32_t value, bool upperCase);
-std::string toHexString(std::uint64_t value, bool upperCase);
+std::string toHexString(unsigned long value, bool upperCase);
 std::string toHexString(unsigned long long value, bool upperCase);
 /// Sixteen upper-case hexadecimal digits, without prefix.
 std::string toHexString(const void* pointer);

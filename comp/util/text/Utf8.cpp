@@ -41,6 +41,16 @@ std::size_t positionNachZeichen(std::string_view text, std::size_t n) {
     return pos < text.size() ? pos : text.size();
 }
 
+/// The number of characters as decodeUtf8Char steps through them, an undecodable byte being one.
+/// Unlike utf8Length, a broken byte does not make it the byte length.
+std::size_t schritte(std::string_view text) {
+    std::size_t anzahl = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++anzahl) {
+        decodeUtf8Char(pos, text);
+    }
+    return anzahl;
+}
+
 }  // namespace
 
 void writeUtf8Unit(std::string& out, std::uint16_t c) {
@@ -183,7 +193,7 @@ std::string utf8DropLeft(std::string_view text, std::size_t n) {
 }
 
 std::string utf8Right(std::string_view text, std::size_t n) {
-    const std::size_t laenge = utf8Length(text);
+    const std::size_t laenge = schritte(text);
     if (laenge <= n) {
         return std::string(text);
     }
@@ -191,7 +201,7 @@ std::string utf8Right(std::string_view text, std::size_t n) {
 }
 
 std::string utf8DropRight(std::string_view text, std::size_t n) {
-    const std::size_t laenge = utf8Length(text);
+    const std::size_t laenge = schritte(text);
     if (laenge <= n) {
         return {};
     }

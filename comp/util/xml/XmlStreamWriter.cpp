@@ -30,6 +30,13 @@ const char* entitaet(char c, bool inAttribute) {
     }
 }
 
+/// A null pointer is allowed only for no bytes.
+void requireBytes(const char* text, std::size_t length) {
+    if (text == nullptr && length != 0) {
+        throw std::invalid_argument("XmlStreamWriter: Nullzeiger mit Laenge");
+    }
+}
+
 std::string qualifiziert(const std::string& prefix, const std::string& localName) {
     return prefix.empty() ? localName : prefix + ":" + localName;
 }
@@ -185,6 +192,7 @@ void XmlStreamWriter::writeCharacters(const std::string& text) {
 }
 
 void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
+    requireBytes(text, length);
     closePendingTag();
     appendEscaped(text, length, false);
 }
@@ -349,6 +357,7 @@ void XmlStreamWriter::writeRaw(const std::string& text) {
 }
 
 void XmlStreamWriter::writeRaw(const char* text, std::size_t length) {
+    requireBytes(text, length);
     closePendingTag();
     append(text, length);
 }

@@ -48,6 +48,7 @@ public:
     void writeAttribute(const std::string& name, const std::string& value);
     /// Escaped text; no line break or indentation.
     void writeCharacters(const std::string& text);
+    /// Exactly length bytes; text may be null only for length 0 (std::invalid_argument).
     void writeCharacters(const char* text, std::size_t length);
     /// An empty-element tag for an empty text, otherwise start tag, text and end tag.
     void writeTextElement(const std::string& name, const std::string& text);
@@ -98,6 +99,7 @@ public:
     void writeProcessingInstruction(const std::string& target, const std::string& data);
     /// The bytes unchanged.
     void writeRaw(const std::string& text);
+    /// text may be null only for length 0 (std::invalid_argument).
     void writeRaw(const char* text, std::size_t length);
 
 private:

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 #include <gtest/gtest.h>
@@ -120,6 +122,14 @@ TEST(VaroDateTest, SubtractsToADifference) {
     EXPECT_EQ(r.days, 1);
     EXPECT_THROW(zeitpunkt(6000000, 1, 1, 0, 0, 0) - zeitpunkt(1, 1, 1, 0, 0, 0),
                  boost::numeric::positive_overflow);
+    // Years far beyond any real date wrap their totals to the two ends of the 64-bit range; their
+    // distance still overflows the day count, not the arithmetic.
+    const VaroDate frueh = zeitpunkt(876831276, 1, 1, 0, 0, 0);
+    const VaroDate spaet = zeitpunkt(3799599553U, 1, 1, 0, 0, 0);
+    ASSERT_LT(frueh.getTotalMilliseconds(), std::numeric_limits<std::int64_t>::min() / 2);
+    ASSERT_GT(spaet.getTotalMilliseconds(), std::numeric_limits<std::int64_t>::max() / 2);
+    EXPECT_THROW(frueh - spaet, boost::numeric::positive_overflow);
+    EXPECT_THROW(spaet - frueh, boost::numeric::positive_overflow);
 }
 
 TEST(VaroDateTest, FormatsByCodes) {

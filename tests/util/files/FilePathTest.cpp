@@ -72,6 +72,9 @@ TEST(FilePathTest, SplitsIntoDirectoryNameAndExtension) {
         {"", "", "", ""},
         {"x.tar.gz", "", "x.tar", ".gz"},
         {"a\\.", "a", ".", ""},
+        // Only the root's own separator stays with the directory.
+        {"C:\\\\b", "C:\\", "b", ""},
+        {"C::b", "C:", "b", ""},
     };
     for (const Zerlegt& fall : faelle) {
         FilePath verzeichnis("alt"), name("alt"), endung("alt");

@@ -55,7 +55,10 @@ TEST(StringConversionTest, WritesHexadecimalOfFixedWidth) {
     EXPECT_EQ(toHexString(std::uint16_t{171}, true), "00AB");
     EXPECT_EQ(toHexString(std::uint16_t{0}, true), "0000");
     EXPECT_EQ(toHexString(std::uint32_t{48879}, false), "0000beef");
-    EXPECT_EQ(toHexString(std::uint64_t{1}, true), "0000000000000001");
+    EXPECT_EQ(toHexString(1ULL, true), "0000000000000001");
+    // unsigned long holds 32-bit values by the module's convention; a longer one is written whole.
+    EXPECT_EQ(toHexString(48879UL, true), "0000BEEF");
+    EXPECT_EQ(toHexString(0x123456789UL, true), "123456789");
     EXPECT_EQ(toHexString(reinterpret_cast<const void*>(0xABCDEFu)), "0000000000ABCDEF");
 }
 

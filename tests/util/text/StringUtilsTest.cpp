@@ -180,6 +180,8 @@ TEST(StringUtilsTest, FindsFirstAndLastOccurrences) {
                        "ab",
                        "b"),
               2u);
+    EXPECT_EQ(findLast("b\xFF", "b"), 0u);
+    EXPECT_EQ(beforeLast("xb\xCC\x82y", "b"), "x");
     EXPECT_EQ(findInLeft("\xC3\xA4"
                          "bc",
                          "b", 2),

@@ -1,3 +1,6 @@
+#include <iomanip>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "util/text/CharacterTable.h"
@@ -89,6 +92,10 @@ TEST(Utf8Test, CutsByCharacters) {
     EXPECT_EQ(utf8DropRight("abc", 5), "");
     EXPECT_EQ(utf8Right("a\xFF", 5), "a\xFF");  // the whole text keeps its bytes
     EXPECT_EQ(utf8Left("a\xFF", 2), "a" + kErsatz);
+    // A broken byte is one character here, not a reason to count bytes.
+    EXPECT_EQ(utf8Right(kAe + "\xFF", 1), kErsatz);
+    EXPECT_EQ(utf8DropRight(kAe + "\xFF", 1), kAe);
+    EXPECT_EQ(utf8Right(kAe + "\xFF", 2), kAe + "\xFF");
 }
 
 TEST(Utf8Test, ReversesKeepingCombiningMarksBehindTheirBase) {
@@ -172,6 +179,36 @@ TEST(CharacterTableTest, HoldsClassesCodesAndCounterparts) {
     EXPECT_EQ(lookupCharacter(0x0001).codePoint, 0xFFFF);
     EXPECT_EQ(lookupCharacter(0x0001).majorClass, kKlasseKeinZeichen);
     EXPECT_EQ(lookupCharacter(0x4E00).codePoint, 0xFFFF);
+}
+
+/// How dumpCharacterIndex writes the row of a code point.
+std::string eintrag(std::uint16_t codePoint) {
+    const CharacterInfo& zeile = lookupCharacter(codePoint);
+    if (zeile.codePoint == 0xFFFF) {
+        return "0xFFFF, ";
+    }
+    std::ostringstream text;
+    text << "0x" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+         << (&zeile - CHARACTER_TABLE.data()) << ", ";
+    return text.str();
+}
+
+TEST(CharacterTableTest, DumpsTheRowOfEveryCodePointUpToTheEuroSign) {
+    std::ostringstream out;
+    dumpCharacterIndex(out);
+    std::istringstream zeilen(out.str());
+    std::string zeile;
+    std::uint32_t codePoint = 0;
+    while (std::getline(zeilen, zeile)) {
+        std::string erwartet;
+        for (int i = 0; i < 16 && codePoint <= 0x20AC; ++i) {
+            erwartet += eintrag(static_cast<std::uint16_t>(codePoint++));
+        }
+        ASSERT_EQ(zeile, erwartet) << "line of U+" << std::hex << codePoint - 1;
+    }
+    EXPECT_EQ(codePoint, 0x20ADu);
+    EXPECT_EQ(out.str().substr(0, 24), "0xFFFF, 0xFFFF, 0xFFFF, ");
+    EXPECT_EQ(eintrag(0x20AC), "0x0288, ");  // the last character row, before the terminator
 }
 
 TEST(CharacterTableTest, CountsItsCharactersAndLatin9Set) {

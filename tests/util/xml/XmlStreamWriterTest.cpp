@@ -144,6 +144,11 @@ TEST(XmlStreamWriterTest, RaisesOnMisuseAndKeepsWhatWasWritten) {
     EXPECT_EQ(leer.ausgabe, "<e/>");
     std::string* keine = nullptr;
     EXPECT_THROW(XmlStreamWriter(keine, "UTF-8", false), std::invalid_argument);
+    const char* keinText = nullptr;
+    EXPECT_THROW(leer.writer.writeCharacters(keinText, 3), std::invalid_argument);
+    EXPECT_THROW(leer.writer.writeRaw(keinText, 3), std::invalid_argument);
+    leer.writer.writeRaw(keinText, 0);
+    EXPECT_EQ(leer.ausgabe, "<e/>");
 }
 
 TEST(XmlStreamWriterTest, DeclaresTheDefaultNamespaceOnlyOnTheFirstElement) {
