@@ -71,13 +71,15 @@ bool attributeDefaultsReferToEntities(std::string_view document) {
     return false;
 }
 
-/// False for byte orders that put zero bytes or a UTF-16 mark among the first bytes.
+/// True when '<' and '&' are the ASCII bytes: a document with a declaration begins with '<' or
+/// white space, after a UTF-8 byte-order mark, and holds no zero byte there.
 bool isAsciiCompatible(std::string_view document) {
-    if (document.size() >= 2 &&
-        (document.substr(0, 2) == "\xFE\xFF" || document.substr(0, 2) == "\xFF\xFE")) {
-        return false;
+    if (document.substr(0, 3) == "\xEF\xBB\xBF") {
+        document.remove_prefix(3);
     }
-    return document.substr(0, 4).find('\0') == std::string_view::npos;
+    constexpr std::string_view kFirstBytes = "< \t\r\n";
+    return !document.empty() && kFirstBytes.find(document.front()) != std::string_view::npos &&
+           document.substr(0, 4).find('\0') == std::string_view::npos;
 }
 
 [[noreturn]] void refuse(const std::string& reason) {

@@ -121,6 +121,18 @@ TEST(XmlReaderSafetyTest, LongEntitiesAndDefaultsMayNotMultiplyTheDocument) {
     EXPECT_EQ(elementText(result, 1), "<b>&p;&amp;&p;</b>");
 }
 
+TEST(XmlReaderSafetyTest, RefusesEntitiesWhereReferencesAreNotAsciiBytes) {
+    // <?xml version="1.0" encoding="IBM037"?><!DOCTYPE a [<!ENTITY e "x">]><a>&e;<b>v</b></a>
+    const std::string ebcdic =
+        "\x4C\x6F\xA7\x94\x93\x40\xA5\x85\x99\xA2\x89\x96\x95\x7E\x7F\xF1\x4B\xF0\x7F\x40\x85"
+        "\x95\x83\x96\x84\x89\x95\x87\x7E\x7F\xC9\xC2\xD4\xF0\xF3\xF7\x7F\x6F\x6E\x4C\x5A\xC4"
+        "\xD6\xC3\xE3\xE8\xD7\xC5\x40\x81\x40\xBA\x4C\x5A\xC5\xD5\xE3\xC9\xE3\xE8\x40\x85\x40"
+        "\x7F\xA7\x7F\x6E\xBB\x6E\x4C\x81\x6E\x50\x85\x5E\x4C\x82\x6E\xA5\x4C\x61\x82\x6E\x4C"
+        "\x61\x81\x6E";
+    const auto result = parse(ebcdic, requests({{"a/b", 1}}), "", "");
+    EXPECT_EQ(result.getErrorKind(), XmlErrorKind::HandlerError) << result.getErrorText();
+}
+
 TEST(XmlReaderSafetyTest, PlainTextEntitiesStayReadable) {
     const std::string doc =
         "<!DOCTYPE a [<!ENTITY firma \"Muster &#38;#38; Sohn\"><!ENTITY ort \"Bonn\">"
