@@ -88,6 +88,7 @@ private:
     void pruefeContainerWert(Pruefdurchlauf& lauf, const IIdentifier& id, const FeldInfo& gruppe,
                              const FeldWerteIteratorWrapper& werte);
     void registriereWerte(Pruefdurchlauf& lauf);
+    void ergaenzeGruppen(Pruefdurchlauf& lauf);
     void meldeUnbekannteFelder(IErgebnis* sink);
 
     // The tests of one value; each reports its error and answers false on failure.

@@ -97,48 +97,43 @@ void CheckCommand::pruefeWerte(Pruefdurchlauf& lauf) {
     }
 }
 
-namespace {
-
-using AkzeptierterWert = AkzeptierteWerte::value_type;
-
-/// The accepted values in identifier order, the order in which the index numbers them.
-std::vector<const AkzeptierterWert*> inOrdnung(const AkzeptierteWerte& akzeptiert) {
-    std::vector<const AkzeptierterWert*> geordnet;
-    geordnet.reserve(akzeptiert.size());
-    for (const AkzeptierterWert& wert : akzeptiert) {
-        geordnet.push_back(&wert);
-    }
-    std::sort(
-        geordnet.begin(), geordnet.end(),
-        [](const AkzeptierterWert* a, const AkzeptierterWert* b) { return a->first < b->first; });
-    return geordnet;
-}
-
-}  // namespace
-
+// The sub-area numbers are handed over in the order of the walk, the values in identifier
+// order: the order in which the index numbers the sub-areas.
 void CheckCommand::registriereWerte(Pruefdurchlauf& lauf) {
+    lauf.akzeptiert.ordne();
     if (!lauf.feldnamenEindeutig) {
-        // Element references survive insertion into the map; its iterators would not.
-        std::vector<const RtInternalIdentifier*> gemerkt;
-        gemerkt.reserve(lauf.akzeptiert.size());
-        for (const AkzeptierterWert& wert : lauf.akzeptiert) {
-            if (isIdentifierSelected(wert.first, lauf.filter)) {
-                gemerkt.push_back(&wert.first);
-            }
-        }
-        for (const RtInternalIdentifier* id : gemerkt) {
-            steigeAuf(*metaData, *id, [&](const RtInternalIdentifier& eltern) {
-                return lauf.akzeptiert.try_emplace(eltern, "X", "X").second;
-            });
-        }
+        ergaenzeGruppen(lauf);
     }
     UsbNumberMap& usbNummern = feldInstanzIndex.getUsbNumberMap();
-    for (const AkzeptierterWert* wert : inOrdnung(lauf.akzeptiert)) {
-        RtInternalIdentifier id = wert->first;
+    lauf.akzeptiert.inFolgeDerErfassung([&](const AkzeptierteWerte::Wert& wert) {
+        if (wert.mitUsb) {
+            usbNummern.registerExplicitNumber(wert.id, wert.intern);
+        }
+    });
+    lauf.akzeptiert.inOrdnung([&](const AkzeptierteWerte::Wert& wert) {
+        RtInternalIdentifier id = wert.id;
         id.setUsb(usbNummern.assignNumber(id));
-        feldInstanzIndex.registerValue(id, wert->second.first, wert->second.second);
-    }
+        feldInstanzIndex.registerValue(id, wert.anzeige, wert.intern);
+    });
     feldInstanzIndex.resolveSemanticKeys();
+}
+
+// The groups above every selected value count as given ("X"), up to the first one given.
+void CheckCommand::ergaenzeGruppen(Pruefdurchlauf& lauf) {
+    std::set<RtInternalIdentifier> gruppen;
+    lauf.akzeptiert.inOrdnung([&](const AkzeptierteWerte::Wert& wert) {
+        if (isIdentifierSelected(wert.id, lauf.filter)) {
+            steigeAuf(*metaData, wert.id, [&](const RtInternalIdentifier& eltern) {
+                return !lauf.akzeptiert.enthaelt(eltern) && gruppen.insert(eltern).second;
+            });
+        }
+    });
+    std::vector<AkzeptierteWerte::Wert> neue;
+    for (const RtInternalIdentifier& gruppe : gruppen) {
+        neue.push_back({gruppe, "X", "X", false});
+    }
+    lauf.akzeptiert.ergaenze(std::move(neue));
+    lauf.akzeptiert.ordne();
 }
 
 void CheckCommand::meldeUnbekannteFelder(IErgebnis* sink) {

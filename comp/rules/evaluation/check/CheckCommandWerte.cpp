@@ -273,12 +273,8 @@ bool CheckCommand::pruefeZeichensatz(const std::string& wert, const FeldInfo& fe
 
 void CheckCommand::merkeWert(Pruefdurchlauf& lauf, RtInternalIdentifier&& id, std::string&& wert,
                              std::string&& konvertiert, const FeldInfo& feld) {
-    const auto [eintrag, neu] =
-        lauf.akzeptiert.try_emplace(std::move(id), std::move(wert), std::move(konvertiert));
-    if (neu && feld.maxUsb != USB_KEINE) {
-        feldInstanzIndex.getUsbNumberMap().registerExplicitNumber(eintrag->first,
-                                                                  eintrag->second.second);
-    }
+    lauf.akzeptiert.merke(
+        {std::move(id), std::move(wert), std::move(konvertiert), feld.maxUsb != USB_KEINE});
 }
 
 }  // namespace talvekrules_42_0

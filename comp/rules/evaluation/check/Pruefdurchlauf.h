@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "rules/api/data/IErgebnis.h"
 #include "rules/api/formats/IFormatDefinition.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/check/AkzeptierteWerte.h"
 #include "rules/model/identifiers/IdentifierFilter.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
 
@@ -52,11 +51,6 @@ private:
     const FeldInfo* letzte = nullptr;
 };
 
-/// A value that passed, with its display and internal form.
-using AkzeptierteWerte =
-    std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>,
-                       RtInternalIdentifierHash>;
-
 /// The working data of one run of CheckCommand::execute.
 struct Pruefdurchlauf {
     Pruefdurchlauf(const IMetaDataValidierung& meta, bool feldnamenEindeutig, IErgebnis* sink)
@@ -68,7 +62,6 @@ struct Pruefdurchlauf {
     IdentifierFilter filterDaten;
     /// Null when everything is selected.
     const IdentifierFilter* filter = nullptr;
-    /// Kept in first-come order of insertion; registered in identifier order after the walk.
     AkzeptierteWerte akzeptiert;
     FeldInfoCache felder;
 };
