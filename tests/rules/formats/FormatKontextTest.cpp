@@ -126,6 +126,29 @@ TEST(FormatKontext, JedesFormatIstSichSelbstGleich) {
     }
 }
 
+/// A format that keeps the interface's own conversion.
+class OhneKonvertierung : public IFormatDefinition {
+public:
+    int validate(const FormatPruefungKontext&, const IMetaDataValidierung*) const override {
+        return 0;
+    }
+    const boost::any* getWert(const std::string&) const override { return keinWert(); }
+    std::string getLeerwert(const IMetaDataValidierung*,
+                            const DarstellungsInformation*) const override {
+        return "";
+    }
+    int getFormatArt() const override { return 1; }
+    int compare(const std::string&, const std::string&) const override { return 0; }
+};
+
+TEST(FormatKontext, GrundkonvertierungGibtDenWertZurueck) {
+    const OhneKonvertierung format;
+    const KonvertierungsInformation info(',', test::darstellung({{"DezimalTrenner", "."}}), 2021);
+    EXPECT_EQ(format.convert("1,5", &info, true, nullptr), "1,5");
+    EXPECT_EQ(format.convert("1.5", &info, false, nullptr), "1.5");
+    EXPECT_TRUE(format.getWert("MinLaenge")->empty());
+}
+
 TEST(FormatKontext, DatumBrauchtDieMetadaten) {
     PruefUmgebung umgebung;
     test::TestErgebnis ergebnis;

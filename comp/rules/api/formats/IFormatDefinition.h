@@ -25,7 +25,9 @@ public:
     /// reported unless the context says not to) and 2 when that error's key is "testIDNummer".
     /// The context must carry conversion settings and, unless it is silent, a sink, a field and
     /// a data set; a check throws std::invalid_argument otherwise, whatever the value. `meta`
-    /// may be null for formats that do not read the year from it.
+    /// may be null for formats that do not read the year from it. No value makes a check throw,
+    /// whatever its bytes: errors of the data are reported, and exceptions tell of a faulty
+    /// record, definition data or context.
     virtual int validate(const FormatPruefungKontext& kontext,
                          const IMetaDataValidierung* meta) const = 0;
 

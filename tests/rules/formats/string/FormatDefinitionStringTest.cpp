@@ -55,8 +55,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StringPruefungTest, ::testing::Values(
 TEST(StringPruefung, UngueltigesMusterWirftBeiJederPruefung) {
     const FormatDefinitionString format(string(0, 0, "[", "x"));
     PruefUmgebung umgebung;
-    EXPECT_THROW(umgebung.pruefe(format, "a"), std::runtime_error);
-    EXPECT_THROW(umgebung.pruefe(format, "b"), std::runtime_error);
+    for (const char* wert : {"a", "b"}) {
+        try {
+            umgebung.pruefe(format, wert);
+            ADD_FAILURE() << wert;
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_STREQ(fehler.what(), "Pattern [ nicht valide");
+        }
+    }
 }
 
 TEST(StringPruefung, EigenschaftenDesTextes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/formats/transformation/WertTransformation.h"
+#include "rules/formats/zahl/FormatDefinitionZahl.h"
 #include "rules/model/conversion/Konvertierung.h"
 #include "support/formats/FormatTestUmgebung.h"
 
@@ -67,6 +68,9 @@ TEST(WertTransformation, StringKuerztZeichen) {
               "\xC3\xA4\xC3\xB6\xC3\xBC");
     EXPECT_EQ(wende("String", "ab", K::TRUNCATE, feld, feld), "ab");
     EXPECT_EQ(wende("String", "abcdef", K::NONE, feld, feld), "abcdef");
+    // A negative maximum cuts nothing.
+    const TestMetaFeld ohneGrenze{{"Name", std::string("Text")}, {"MaxLaenge", -1}};
+    EXPECT_EQ(wende("String", "abcdef", K::TRUNCATE, ohneGrenze, ohneGrenze), "abcdef");
 }
 
 struct ZahlFall {
@@ -93,6 +97,11 @@ TEST(WertTransformation, ZahlRundetUndSchreibtZielform) {
         EXPECT_EQ(wende("Zahl", fall.wert, fall.art, quelle, ziel), fall.ergebnis)
             << konvertierungsartToString(fall.art) << " " << fall.wert;
     }
+    // The padded value is one that a field of two decimals and the separator ',' accepts.
+    const FormatDefinitionZahl zielFormat(
+        ZahlParameter{1, 1, 1, 0, -1, 2, -1, -1, -1, -1, -1, 0, {}, "", ""});
+    test::PruefUmgebung umgebung;
+    EXPECT_EQ(umgebung.pruefe(zielFormat, wende("Zahl", "12", K::NONE, quelle, ziel)).ergebnis, 0);
 }
 
 TEST(WertTransformation, ZahlVorzeichenwechselBehaeltGezeigteStellen) {
