@@ -203,6 +203,9 @@ TEST_F(MetaFeldTest, ConvertsBetweenDisplayAndInternalForm) {
     const auto anzeige = darstellung({{"KonvertiereEnumerationen", "j"}});
     EXPECT_EQ(rechtsform.convert("EV", &anzeige, true, nullptr), "eingetragener Verein");
     EXPECT_EQ(rechtsform.convert("Stiftung", &anzeige, false, nullptr), "STIFTUNG");
+    const auto& land = muster.feld("/Verein/Land");  // from the table cache
+    EXPECT_EQ(land.convert("BY", &anzeige, true, nullptr), "Bayern");
+    EXPECT_EQ(land.convert("Sachsen", &anzeige, false, nullptr), "SN");
     EXPECT_EQ(vereinName.convert("Sportverein Nord", nullptr, false, nullptr), "Sportverein Nord");
     const std::string fehler = meldung([&] {
         muster.feld("/Spenden/Spender/Anschrift").convert("a\r\nb", nullptr, false, nullptr);
