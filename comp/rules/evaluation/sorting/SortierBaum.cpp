@@ -66,10 +66,7 @@ bool SortierBaum::verliere(std::string grund) {
 bool SortierBaum::fuegeEin(const IIdentifier& id, std::string wert) {
     const std::string& pfad = id.getName();
     const std::vector<int>& indizes = id.getIndizes();
-    const bool istFeld = meta.hatMetaFeld(pfad);
-    if (!istFeld && !meta.hatMetaContainer(pfad)) {
-        throw std::runtime_error("Entity '" + pfad + "' was not found in the generated code.");
-    }
+    const bool istFeld = art(pfad) == Art::Feld;
     if (indizes.size() < (istFeld ? 2u : 1u)) {
         ausserhalb.emplace_back(RtExternalIdentifier(id), std::move(wert));
         return true;
@@ -107,6 +104,27 @@ bool SortierBaum::fuegeEin(const IIdentifier& id, std::string wert) {
         gruppe->wert = std::move(wert);
     }
     return true;
+}
+
+SortierBaum::Art SortierBaum::art(const std::string& pfad) {
+    if (letzterPfad != nullptr && *letzterPfad == pfad) {
+        return letzteArt;
+    }
+    auto it = arten.find(pfad);
+    if (it == arten.end()) {
+        Art neu = Art::Feld;
+        if (!meta.hatMetaFeld(pfad)) {
+            if (!meta.hatMetaContainer(pfad)) {
+                throw std::runtime_error("Entity '" + pfad +
+                                         "' was not found in the generated code.");
+            }
+            neu = Art::Gruppe;
+        }
+        it = arten.emplace(pfad, neu).first;
+    }
+    letzterPfad = &it->first;
+    letzteArt = it->second;
+    return letzteArt;
 }
 
 DataGroupNode* SortierBaum::instanz(std::vector<DataGroupNode>& liste, const std::string& gruppe,

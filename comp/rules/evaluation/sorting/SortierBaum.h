@@ -39,7 +39,10 @@ public:
 
 private:
     using Positionen = std::unordered_map<std::int32_t, std::size_t>;
+    enum class Art { Feld, Gruppe };
 
+    /// Whether the path names a field or a group, asked of the metadata once per path.
+    Art art(const std::string& pfad);
     bool fuegeEin(const IIdentifier& id, std::string wert);
     /// The instance of the group in the list, appended when the list has none; null when it
     /// exists for another sub-area.
@@ -53,6 +56,9 @@ private:
     /// Per instance list (by address: lists live in map nodes, which keep their place) the
     /// position of every instance number.
     std::unordered_map<const std::vector<DataGroupNode>*, Positionen> positionen;
+    std::unordered_map<std::string, Art> arten;
+    const std::string* letzterPfad = nullptr;
+    Art letzteArt = Art::Feld;
     std::string verlust;
 };
 
