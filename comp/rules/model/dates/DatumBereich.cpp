@@ -1,5 +1,6 @@
 #include "rules/model/dates/DatumBereich.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "rules/model/dates/DatumFunktionen.h"
@@ -9,11 +10,18 @@ namespace {
 
 constexpr unsigned kVergleichsjahr = 2000;
 
-boost::posix_time::ptime liesVollstaendig(const std::string& teil, const std::string& muster,
-                                          bool gleicheTrennerAn) {
+// What DatumParser::parse reads, or nullopt where it would throw its std::runtime_error: the
+// format check of every date range comes here, so an unreadable part must not cost an exception.
+std::optional<boost::posix_time::ptime> liesVollstaendig(const std::string& teil,
+                                                         const std::string& muster,
+                                                         bool gleicheTrennerAn) {
     DatumParser parser{std::string(teil), std::string(muster)};
     completeDatum(parser, muster, gleicheTrennerAn, kVergleichsjahr);
-    return parser.parse();
+    const DatumParts parts = parser.getParts();
+    if (parts.empty() || !arePartsValid(parts)) {
+        return std::nullopt;
+    }
+    return buildZeitpunkt(parts);
 }
 
 }  // namespace
@@ -23,12 +31,9 @@ bool crossesYearEnd(const std::string& erster, const std::string& zweiter,
     if (modus == nullptr || *modus == 0) {
         return false;
     }
-    try {
-        return liesVollstaendig(zweiter, muster, gleicheTrennerAn) <
-               liesVollstaendig(erster, muster, gleicheTrennerAn);
-    } catch (const std::runtime_error&) {
-        return false;
-    }
+    const auto ende = liesVollstaendig(zweiter, muster, gleicheTrennerAn);
+    const auto anfang = liesVollstaendig(erster, muster, gleicheTrennerAn);
+    return ende && anfang && *ende < *anfang;
 }
 
 void getRangeYears(const std::string& muster, const std::vector<std::string>& teile,

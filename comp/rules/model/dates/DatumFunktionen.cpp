@@ -17,12 +17,21 @@ bool istDatumsBuchstabe(char zeichen) {
     return zeichen == 'd' || zeichen == 'M' || zeichen == 'y';
 }
 
+// The calendar accepts the date that buildZeitpunkt makes of the parts, so that a refused value
+// costs no exception.
+bool istKalenderdatum(const DatumParts& parts) {
+    const std::uint16_t jahr = getPartOrDefault(parts, 'y', 1970);
+    const std::uint16_t monat = getPartOrDefault(parts, 'M', 1);
+    return jahr >= 1400 && jahr <= 9999 && monat >= 1 && monat <= 12 &&
+           isValidDayOfMonth(getPartOrDefault(parts, 'd', 1), monat, jahr);
+}
+
 template <typename Ergaenzung>
 ptime liesMitErgaenzung(DatumParser& parser, Ergaenzung ergaenze) {
     try {
         ergaenze(parser);
         const DatumParts parts = parser.getParts();
-        if (parts.empty()) {
+        if (parts.empty() || !istKalenderdatum(parts)) {
             return ptime(boost::date_time::not_a_date_time);
         }
         return buildZeitpunkt(parts);
@@ -85,16 +94,14 @@ ptime parseDatumMitErgaenzung(DatumParser&& parser, const Periodengrenze& grenze
 }
 
 ptime makeDate(std::int64_t tag, std::int64_t monat, std::int64_t jahr) {
-    if (tag < 1 || tag > 31 || monat < 1 || monat > 12 || jahr < 1400 || jahr > 9999) {
+    if (tag < 1 || tag > 31 || monat < 1 || monat > 12 || jahr < 1400 || jahr > 9999 ||
+        !isValidDayOfMonth(static_cast<std::uint16_t>(tag), static_cast<std::uint16_t>(monat),
+                           static_cast<std::uint16_t>(jahr))) {
         return ptime(boost::date_time::not_a_date_time);
     }
-    try {
-        return ptime(boost::gregorian::date(static_cast<unsigned short>(jahr),
-                                            static_cast<unsigned short>(monat),
-                                            static_cast<unsigned short>(tag)));
-    } catch (const std::out_of_range&) {
-        return ptime(boost::date_time::not_a_date_time);
-    }
+    return ptime(boost::gregorian::date(static_cast<unsigned short>(jahr),
+                                        static_cast<unsigned short>(monat),
+                                        static_cast<unsigned short>(tag)));
 }
 
 ptime makeTime(std::int64_t stunde, std::int64_t minute, std::int64_t sekunde) {

@@ -29,6 +29,8 @@ TEST(DatumBereichTest, YearlessRangesAcrossTheYearEnd) {
     EXPECT_FALSE(crossesYearEnd("01.12.", "xx", "dd.MM.", true, nullptr));
     unsigned eins = 1;
     EXPECT_FALSE(crossesYearEnd("01.12.", "xx", "dd.MM.", true, &eins));
+    EXPECT_FALSE(crossesYearEnd("01.12.", "31.02.", "dd.MM.", true, &eins));
+    EXPECT_FALSE(crossesYearEnd("32.12.", "31.01.", "dd.MM.", true, &eins));
     EXPECT_TRUE(crossesYearEnd("01.12.", "31.01.", "dd.MM.", true, &eins));
     std::vector<unsigned> jahre;
     EXPECT_THROW(getRangeYears("dd.MM.", {"01.12."}, &eins, 2022, true, jahre), std::out_of_range);
