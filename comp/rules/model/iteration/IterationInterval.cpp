@@ -91,7 +91,8 @@ void IterationInterval::useRegistryIfLarge(const IndexTupleRegistry* registry) {
 bool IterationInterval::limitLevel(std::size_t position, int maximum) {
     const int lower = lower_.at(position);
     int& upper = upper_.at(position);
-    if (lower == upper || maximum >= upper) {
+    // An empty position (upper below lower) is no range: narrowing must not give it values.
+    if (upper <= lower || maximum >= upper) {
         return false;
     }
     upper = std::max(maximum, lower);

@@ -51,8 +51,9 @@ public:
     /// without prefix test.
     void useRegistryIfLarge(const IndexTupleRegistry* registry);
 
-    /// Narrows a range position to at most `maximum` (never below its lower bound); true when
-    /// the upper bound changed. Throws std::out_of_range for a position beyond the last.
+    /// Narrows a range position (upper above lower) to at most `maximum`, never below its lower
+    /// bound; true when the upper bound changed. An empty position stays empty. Throws
+    /// std::out_of_range for a position beyond the last.
     bool limitLevel(std::size_t position, int maximum);
     void setLower(std::size_t position, int value);
     void setUpper(std::size_t position, int value);

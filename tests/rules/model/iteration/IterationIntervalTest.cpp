@@ -138,6 +138,9 @@ TEST(IterationOdometer, NarrowingAndLimits) {
     EXPECT_TRUE(interval.limitLevel(1, -7));
     EXPECT_EQ(interval.getUpper()[1], 1);     // never below the lower bound
     EXPECT_FALSE(interval.limitLevel(2, 0));  // not a range
+    IterationInterval leer({1, 5}, {1, 3});
+    EXPECT_FALSE(leer.limitLevel(1, 2));  // an empty position gets no values
+    EXPECT_EQ(leer.getCombinationCount(), 0);
     EXPECT_THROW(interval.limitLevel(3, 1), std::out_of_range);
 
     IterationInterval eng({1, 1, 1}, {3, 4, 5});
