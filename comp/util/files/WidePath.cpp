@@ -72,6 +72,7 @@ std::vector<char16_t> toWidePath(const FilePath& path) {
     if (pfad.compare(0, 2, "\\\\") != 0) {
         pfad.insert(0, "\\\\?\\");
     }
+    // As many units as the path has bytes, and one more: the units left over stay 0.
     std::vector<char16_t> breit;
     breit.reserve(pfad.size() + 1);
     std::size_t pos = 0;
@@ -90,7 +91,7 @@ std::vector<char16_t> toWidePath(const FilePath& path) {
             breit.push_back(static_cast<char16_t>(c));
         }
     }
-    breit.push_back(u'\0');
+    breit.resize(pfad.size() + 1, u'\0');
     return breit;
 }
 

@@ -7,11 +7,16 @@ namespace varo::util {
 
 namespace {
 
-std::size_t linkesEnde(std::string_view text, std::string_view set) {
+std::array<bool, 256> byteMitglieder(std::string_view set) {
     std::array<bool, 256> mitglied{};
     for (const char b : set) {
         mitglied[static_cast<unsigned char>(b)] = true;
     }
+    return mitglied;
+}
+
+std::size_t linkesEnde(std::string_view text, std::string_view set) {
+    const std::array<bool, 256> mitglied = byteMitglieder(set);
     std::size_t pos = 0;
     while (pos < text.size() && mitglied[static_cast<unsigned char>(text[pos])]) {
         ++pos;
@@ -19,8 +24,18 @@ std::size_t linkesEnde(std::string_view text, std::string_view set) {
     return pos;
 }
 
-/// The length the text keeps: up to and including its last character outside the set.
+/// The length the text keeps: up to and including its last character outside the set. A set
+/// that is not well-formed UTF-8 has no characters to search for; its bytes are trimmed as on
+/// the left, rather than the whole text being taken for members.
 std::size_t rechteLaenge(std::string_view text, std::string_view set) {
+    if (!isValidUtf8(set)) {
+        const std::array<bool, 256> mitglied = byteMitglieder(set);
+        std::size_t laenge = text.size();
+        while (laenge > 0 && mitglied[static_cast<unsigned char>(text[laenge - 1])]) {
+            --laenge;
+        }
+        return laenge;
+    }
     std::size_t pos = utf8FindLastNotOf(text, set, 0);
     if (pos == std::string::npos) {
         return 0;

@@ -63,6 +63,7 @@ TEST(MD5Test, ContinuesOnTheFinalisedStateAfterADigest) {
     const std::string zweite = hex(zweimal.digest());
     EXPECT_EQ(erste, "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_NE(zweite, erste);
+    EXPECT_NE(zweite, "d41d8cd98f00b204e9800998ecf8427e");  // not a fresh context
     digest::MD5 nochmal;
     nochmal.digest(bytes("abc"), 0, 3);
     EXPECT_EQ(hex(nochmal.digest()), zweite);  // deterministic all the same

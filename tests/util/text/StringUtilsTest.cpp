@@ -20,6 +20,12 @@ TEST(StringUtilsTest, TrimsBytesOnTheLeftAndCharactersOnTheRight) {
     EXPECT_EQ(trimLeft("  a  ", WHITESPACE), "a  ");
     EXPECT_EQ(trimRight("  a  ", WHITESPACE), "  a");
     EXPECT_EQ(trim("  a  ", ""), "  a  ");
+    // A set that is not well-formed UTF-8 trims its bytes at both ends, never the whole text.
+    EXPECT_EQ(trimRight("abc", "\xC3"), "abc");
+    EXPECT_EQ(trim("\xC3"
+                   "a\xC3\xC3",
+                   "\xC3"),
+              "a");
     std::string text = " x ";
     EXPECT_EQ(&trimInPlace(text, WHITESPACE), &text);
     EXPECT_EQ(text, "x");
