@@ -123,7 +123,7 @@ void FormatDefinitionString::ordneZu(const std::string& wert, const std::string&
 void FormatDefinitionString::leseKategorien(const EnumerationParameter& p,
                                             const std::vector<std::string>& werte) {
     const std::vector<std::string> kategorien = listeAus(p.kategorien);
-    if (p.kategorien != nullptr && p.kategorieWerte == nullptr) {
+    if (!kategorien.empty() && p.kategorieWerte == nullptr) {
         throw std::invalid_argument("Die Kategoriewerte einer Enumeration fehlen.");
     }
     const std::vector<std::string> kategorieWerte = listeAus(p.kategorieWerte);

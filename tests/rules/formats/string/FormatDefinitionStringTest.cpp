@@ -146,6 +146,13 @@ TEST(Enumeration, KategorienUndEigenschaften) {
     EXPECT_EQ(boost::any_cast<std::vector<std::string>>(*format.getWert("EnumerationWerte")),
               (std::vector<std::string>{"A", "B"}));
 
+    // An empty list of category names reads no category values.
+    const char* const keine[] = {nullptr};
+    const FormatDefinitionString ohneKategorien(
+        EnumerationParameter{"", kWerteAB, nullptr, keine, nullptr, ""});
+    EXPECT_EQ(ohneKategorien.getEnumerationKategorieWert("A", "Farbe"), "");
+    EXPECT_TRUE(ohneKategorien.getWert("SValue")->empty());
+
     const char* const zuKurz[] = {"rot", "rund", "blau", nullptr};
     EXPECT_THROW(
         FormatDefinitionString(EnumerationParameter{"", kWerteAB, nullptr, kategorien, zuKurz, ""}),
