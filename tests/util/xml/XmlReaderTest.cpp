@@ -94,13 +94,17 @@ TEST(XmlReaderTest, CountsPositionsByLocalNameAndKeepsOwnNamespaceDeclarations) 
     EXPECT_EQ(result.getValue(2), "urn:z");
 }
 
+std::string element(const std::string& name, const std::string& content) {
+    return "<" + name + ">" + content + "</" + name + ">";
+}
+
 TEST(XmlReaderTest, CountsPositionsAmongManyNamesAndLevels) {
     std::string doc = "<r>";
     for (int round = 1; round <= 2; ++round) {
         doc += "<g>";
         for (int name = 0; name < 40; ++name) {
             const auto tag = "n" + std::to_string(name);
-            doc += "<" + tag + ">" + std::to_string(round) + tag + "</" + tag + ">";
+            doc += element(tag, std::to_string(round) + tag);
         }
         doc += "<n30>" + std::to_string(round) + "again</n30></g>";
     }
