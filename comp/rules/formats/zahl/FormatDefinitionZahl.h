@@ -16,8 +16,8 @@ struct ZahlZerlegung;
 
 /// The format of numbers and money amounts: digits before and after the decimal separator,
 /// length limits, value range, and whether a minus sign, zero and leading zeros are allowed.
-/// Checks work on the display form, whose separator the check context's conversion settings
-/// give. Immutable; threads may share it.
+/// Checks work on the display form, whose separator ('.' or ',') the check context's conversion
+/// settings give. Immutable; threads may share it.
 class FormatDefinitionZahl : public IFormatDefinition {
 public:
     /// The record's texts are copied.
