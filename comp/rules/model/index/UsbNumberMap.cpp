@@ -97,7 +97,12 @@ void UsbNumberMap::registerExplicitNumber(const RtInternalIdentifier& id, const 
     if (!isUsbIndexField(id.getName())) {
         return;
     }
-    const int nummer = boost::lexical_cast<int>(wert);
+    int nummer = 0;
+    if (!boost::conversion::try_lexical_convert(wert, nummer)) {
+        // The value comes from the data set; the formal check reports data and never throws.
+        incomplete_ = true;
+        return;
+    }
     const std::string& key = schluessel(id, false);
     if (hasExplicit(key, nummer)) {
         incomplete_ = true;

@@ -31,7 +31,8 @@ public:
     /// fields without sub-areas pass unchanged.
     int getOriginalNumber(const RtInternalIdentifier& id) const;
     /// Records the explicit number a usb index field's value gives (keyed mode), or the data's
-    /// own number (global mode). A value that is not an int throws boost::bad_lexical_cast.
+    /// own number (global mode). A value that is not an int gives no number and makes the map
+    /// incomplete, as a missing explicit number does.
     void registerExplicitNumber(const RtInternalIdentifier& id, const std::string& wert);
 
     /// Numbered value -> dense number; its size is the number of distinct numbers.

@@ -1,4 +1,3 @@
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
 #include "rules/model/index/UsbNumberMap.h"
@@ -91,7 +90,11 @@ TEST(UsbNumberMapKeyed, EqualExplicitNumbersShareADenseNumber) {
     EXPECT_EQ(map.getNumberMap().size(), 1u);
     EXPECT_EQ(map.numberText(1), "4");
     EXPECT_FALSE(map.isIncomplete());
-    EXPECT_THROW(map.registerExplicitNumber(id("GNr", 1, {2, 1}), "vier"), boost::bad_lexical_cast);
+
+    // A value of the data set that names no number must not end the formal check.
+    map.registerExplicitNumber(id("GNr", 1, {2, 1}), "vier");
+    EXPECT_TRUE(map.isIncomplete());
+    EXPECT_EQ(map.getNumberMap().size(), 1u);
 }
 
 TEST(UsbNumberMapKeyed, MissingOrRepeatedExplicitNumbersMakeItIncomplete) {
