@@ -14,6 +14,7 @@ std::vector<std::string> bereich(const std::string& text, unsigned modus) {
     std::vector<DatumParser> teile{DatumParser("alt", "alt")};
     splitDatumBereich(text, "-", "dd.MM.", true, 2022, &modus, teile);
     std::vector<std::string> werte;
+    werte.reserve(teile.size());
     for (const auto& teil : teile) {
         werte.push_back(formatDatum(teil.parse(), "dd.MM.yyyy"));
     }

@@ -30,6 +30,8 @@ TEST(TalvekRulesExceptionTest, CarriesThreeTextsAndTheMessage) {
     const TalvekRulesException fehler("a", "b", "c", "Meldung");
     EXPECT_STREQ(fehler.what(), "Meldung");
     EXPECT_EQ(fehler.toString(), "Meldung");
+    // The copy is what this test is about.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const TalvekRulesException kopie(fehler);
     EXPECT_EQ(kopie.getText1(), "a");
     EXPECT_EQ(kopie.getText2(), "b");

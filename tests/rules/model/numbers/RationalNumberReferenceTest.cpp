@@ -250,7 +250,8 @@ TEST(RationalNumberReferenceTest, TextsMatchExactReference) {
             nachkomma += static_cast<char>('0' + ziffer(zufall));
         }
         const bool negativ = runde % 3 == 0;
-        const std::string text = (negativ ? "-" : "") + vorkomma + "," + nachkomma;
+        std::string text = negativ ? "-" : "";
+        text.append(vorkomma).append(",").append(nachkomma);
         // Leading zeros would make the big-number parser read octal.
         const std::string ziffern = vorkomma + nachkomma;
         const auto erste = ziffern.find_first_not_of('0');
