@@ -50,7 +50,9 @@ XmlResultSet parseXml(const char* data, std::size_t length, const XPathQuery& ro
                       const std::string& expectedEncoding);
 
 /// As parseXml, and appends to *output a copy of the document in which the content of every
-/// element that an entry of registry matches is replaced.
+/// element that an entry of registry matches is replaced. The entries that match one element
+/// write their texts one after the other; the replacement of an element stands for all it holds,
+/// so nothing inside it is transformed.
 XmlResultSet parseAndTransformXml(const char* data, std::size_t length, const XPathQuery& root,
                                   TransformationRegistry& registry, std::string* output,
                                   const std::string& stopPath, XmlReaderContextHolder* context,

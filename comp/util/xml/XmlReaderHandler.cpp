@@ -107,10 +107,16 @@ bool XmlReaderHandler::matchAttributes(const xercesc::Attributes& attributes,
 }
 
 void XmlReaderHandler::copyStartTags(std::uint64_t tagEnd) {
+    if (replacedDepth_ != 0) {
+        return;
+    }
     for (const auto& steps : transformationSteps_) {
-        if (isFullXPathMatch(steps, context_.currentPath.steps()) && copyPosition_ < tagEnd) {
-            output_->append(document_.substr(copyPosition_, tagEnd - copyPosition_));
-            copyPosition_ = tagEnd;
+        if (isFullXPathMatch(steps, context_.currentPath.steps())) {
+            if (copyPosition_ < tagEnd) {
+                output_->append(document_.substr(copyPosition_, tagEnd - copyPosition_));
+                copyPosition_ = tagEnd;
+            }
+            replacedDepth_ = context_.currentPath.size();
         }
     }
 }
@@ -144,6 +150,11 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const,
 
 void XmlReaderHandler::writeTransformedContent(const XMLCh* qualifiedName, std::uint64_t tagStart,
                                                std::uint64_t tagEnd) {
+    const auto depth = context_.currentPath.size();
+    if (replacedDepth_ != 0 && depth != replacedDepth_) {
+        return;
+    }
+    replacedDepth_ = 0;
     // Set once a replacement has turned an empty-element tag into a start and an end tag.
     std::size_t endTagLength = 0;
     for (std::size_t i = 0; i < transformationSteps_.size(); ++i) {

@@ -81,6 +81,9 @@ private:
     std::vector<std::vector<XPathStep>> transformationSteps_;
     std::string* output_;
     std::uint64_t copyPosition_ = 0;
+    /// The depth of the open element whose content is being replaced, 0 for none. Its
+    /// replacement stands for everything inside it, so nothing inside is transformed.
+    std::size_t replacedDepth_ = 0;
     /// Scratch text for converted names, reused for every event.
     std::string name_;
 };

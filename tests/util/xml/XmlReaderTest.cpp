@@ -338,6 +338,22 @@ TEST(XmlReaderTest, ReplacesContentInACopyOfTheDocument) {
     EXPECT_TRUE(registry.getReplacements(1).empty());
 }
 
+TEST(XmlReaderTest, ReplacesAnElementWithEverythingItHolds) {
+    const std::string doc = "<r><a>1<a>x</a><b><a/></b>2</a><a/><c><a>y</a></c></r>";
+    TransformationRegistry registry;
+    registry.add("//a", "N");
+    std::string output;
+    const auto result = parseAndTransformXml(doc.data(), doc.size(), XPathQuery::createRoot(),
+                                             registry, &output, "", nullptr, "");
+    ASSERT_FALSE(result.hasError());
+    EXPECT_EQ(output, "<r><a>N</a><a>N</a><c><a>N</a></c></r>");
+    const auto replacements = registry.getReplacements(0);
+    ASSERT_EQ(replacements.size(), 3u);
+    for (const auto& [position, length] : replacements) {
+        EXPECT_EQ(output.substr(position - 3, length + 7), "<a>N</a>");
+    }
+}
+
 TEST(XmlReaderTest, EntriesForOneElementWriteTheirTextsInOrder) {
     const std::string doc = "<r><a/><b>old</b></r>";
     TransformationRegistry registry;
