@@ -31,24 +31,24 @@ inline std::vector<GeneratedContainerRecord> nummerierteFormulare(std::uint32_t 
     };
 }
 
-/// The sample procedure's metadata, allowing printable ASCII, tab, line feed and the German
-/// letters. Built once per test; checks may share it across threads.
+/// The sample procedure's metadata. Built once per test; checks may share it across threads.
 class Musterpruefung {
 public:
-    /// The sample's fields and rules over the given groups.
-    explicit Musterpruefung(std::vector<GeneratedContainerRecord> gruppen = nummerierteFormulare())
+    /// The sample as it stands.
+    Musterpruefung()
+        : cache_(musterverfahren::tabellen()), root_(musterverfahren::erzeugeMetadaten(cache_)) {}
+
+    /// The sample's fields and rules over other groups, allowing tab and line feed besides the
+    /// sample's characters.
+    explicit Musterpruefung(std::vector<GeneratedContainerRecord> gruppen)
         : gruppen_(std::move(gruppen)),
           cache_(musterverfahren::tabellen()),
           root_(std::make_unique<MetaDatenartVZApp>(
               musterverfahren::datenart(), musterverfahren::felder(), musterverfahren::regeln(),
               gruppen_.data(), &cache_)) {
-        IMetaDataValidierung::Zeichensatz zeichen{'\t', '\n'};
-        for (std::uint16_t c = 0x20; c < 0x7F; ++c) {
-            zeichen.insert(c);
-        }
-        for (std::uint16_t c : {0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC}) {
-            zeichen.insert(c);
-        }
+        IMetaDataValidierung::Zeichensatz zeichen =
+            musterverfahren::erzeugeMetadaten(cache_)->getValidierung()->getZeichensatz();
+        zeichen.insert({'\t', '\n'});
         meta()->setZeichensatz(zeichen);
     }
 

@@ -12,13 +12,14 @@ namespace talvekrules_42_0::test {
 namespace {
 
 /// A data set of the sample with one value for every error the check itself finds, four
-/// format errors, and valid values of both kinds of group.
+/// format errors, and valid values of both kinds of group, among them the sub-area number.
 class CheckCommandTest : public ::testing::Test {
 protected:
     CheckCommandTest() {
         // Valid.
         setze(daten, id("/Verein/Name", {1, 1}), "Turnverein Musterstadt");
         setze(daten, id("/Verein/Mitglieder", {1, 1}), "12");
+        setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
         setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Anna Beispiel");
         setze(daten, id("/Spenden/Spender/Zuwendung/Datum", {1, 1, 1, 1}, 1), "15.03.2025");
         setze(daten, id("/Spenden/Spender/Zuwendung/Art", {1, 1, 1, 1}, 1), "GELD");
@@ -40,7 +41,7 @@ protected:
         setze(daten, id("/Spenden/Spender/Anschrift", {1, 1, 2}, 1),
               std::string(100000, 'a'));                                       // 75
         setze(daten, id("/Verein/Konto", {1, 1}), " DE02120300000000202051");  // 76
-        setze(daten, id("/Verein/Bestaetigt", {1, 1}), "X\t");                 // 77
+        setze(daten, id("/Verein/Bestaetigt", {1, 1}), "X ");                  // 77
         setze(daten, id("/Verein/Unbekannt", {1, 1}), "1");                    // 78
         setze(daten, id("/Verein/Unbekannt", {1, 2}, 3), "2");
         setze(daten, id("/Verein/Rechtsform", {1, 1}), "E\u20acV");  // 79
@@ -171,7 +172,7 @@ TEST_F(CheckCommandTest, ASelectionLimitsTheTestsBeyondIndicesAndSubAreas) {
 }
 
 TEST(CheckCommandTextTest, NormalisesLineEndsAndCountsTheLengthInCodePoints) {
-    Musterpruefung muster;
+    const Musterpruefung muster(nummerierteFormulare());
     DatenImpl daten;
     setze(daten, id("/Verein/Zweck", {1, 1}), std::string(99999, 'x'));
     // 99999 code points in 199998 bytes: not too long.

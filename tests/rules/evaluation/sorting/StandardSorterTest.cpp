@@ -52,7 +52,7 @@ protected:
         return sortiert;
     }
 
-    Musterpruefung muster{nummerierteFormulare()};
+    Musterpruefung muster;
     StandardSorter sorter{muster.meta()};
     ErgebnisFacade ergebnis;
     WarnungsLogger logger;
@@ -105,20 +105,23 @@ TEST_F(StandardSorterTest, OrdersDonorsByNameAndDonationsLatestFirstKeepingEvery
 }
 
 TEST_F(StandardSorterTest, AGroupWithoutKeysKeepsItsNumbersWhileItsGroupsAreSorted) {
+    const Musterpruefung zweiFormulare(nummerierteFormulare());
+    StandardSorter zweiFormulareSorter(zweiFormulare.meta());
     auto daten = std::make_unique<DatenImpl>();
     setze(*daten, id("/Spenden/Spender/Anschrift", {2, 1, 1}, 2), "Form 2");
     setze(*daten, id("/Spenden/Spender/Name", {2, 1, 1}, 2), "Zora");
     setze(*daten, id("/Spenden/Spender/Name", {2, 2, 1}, 2), "Bernd");
     setze(*daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Ida");
 
-    const Werte sortiert = alleWerte(*sortiere(daten.release()));
+    const std::unique_ptr<IDaten> sortiert(
+        zweiFormulareSorter.sort(daten.release(), &ergebnis, nullptr));
     const Werte erwartet = {
         {{"/Spenden/Spender/Name", {1, 1, 1}, -2}, "Ida"},
         {{"/Spenden/Spender/Name", {2, 1, 1}, -2}, "Bernd"},
         {{"/Spenden/Spender/Anschrift", {2, 2, 1}, -2}, "Form 2"},
         {{"/Spenden/Spender/Name", {2, 2, 1}, -2}, "Zora"},
     };
-    EXPECT_EQ(sortiert, erwartet);
+    EXPECT_EQ(alleWerte(*sortiert), erwartet);
 }
 
 TEST_F(StandardSorterTest, HandsBackDataThatWouldLoseValuesAndWarns) {
@@ -206,7 +209,7 @@ TEST_F(StandardSorterTest, AnExceptionLeavesTheInputWithTheCaller) {
 }
 
 TEST(StandardSorterThreadsTest, OneMetadataServesSortsOnSeveralThreads) {
-    const Musterpruefung muster(nummerierteFormulare());
+    const Musterpruefung muster;
     auto sortiereSpender = [&muster](Werte& ausgabe) {
         auto daten = std::make_unique<DatenImpl>();
         for (int s = 1; s <= 40; ++s) {
