@@ -12,6 +12,9 @@
 namespace varo::util {
 
 using detail::ersetzeCodes;
+using detail::mal;
+using detail::minus;
+using detail::plus;
 using detail::zahl;
 
 namespace {
@@ -46,9 +49,9 @@ std::int64_t SimpleDate::getDayNumber() const {
 }
 
 std::int64_t SimpleDate::dayNumber(std::int64_t y, std::int64_t m, std::int64_t d) {
-    const std::int64_t vorjahre = y - 1;
-    return 365 * vorjahre + vorjahre / 4 - vorjahre / 100 + vorjahre / 400 + daysBeforeMonth(m, y) +
-           d;
+    const std::int64_t vorjahre = minus(y, 1);
+    const std::int64_t schalttage = vorjahre / 4 - vorjahre / 100 + vorjahre / 400;
+    return plus(plus(mal(365, vorjahre), schalttage), plus(daysBeforeMonth(m, y), d));
 }
 
 int SimpleDate::getDayOfYear() const {
@@ -74,19 +77,19 @@ void SimpleDate::setFromMilliseconds(std::int64_t ms) {
 }
 
 void SimpleDate::addDays(std::int32_t n) {
-    setFromMilliseconds(toMilliseconds() + SimpleTime::daysToMilliseconds(n));
+    setFromMilliseconds(plus(toMilliseconds(), SimpleTime::daysToMilliseconds(n)));
 }
 
 void SimpleDate::subtractDays(std::int32_t n) {
-    setFromMilliseconds(toMilliseconds() - SimpleTime::daysToMilliseconds(n));
+    setFromMilliseconds(minus(toMilliseconds(), SimpleTime::daysToMilliseconds(n)));
 }
 
 void SimpleDate::add(std::int64_t y, std::int64_t m, std::int64_t d) {
-    setFromMilliseconds(toMilliseconds() + millisecondsOf(y, m, d));
+    setFromMilliseconds(plus(toMilliseconds(), millisecondsOf(y, m, d)));
 }
 
 void SimpleDate::subtract(std::int64_t y, std::int64_t m, std::int64_t d) {
-    setFromMilliseconds(toMilliseconds() - millisecondsOf(y, m, d));
+    setFromMilliseconds(minus(toMilliseconds(), millisecondsOf(y, m, d)));
 }
 
 bool SimpleDate::operator==(const SimpleDate& other) const {
@@ -128,12 +131,12 @@ SimpleDate& SimpleDate::operator-=(int days) {
 }
 
 SimpleDate& SimpleDate::operator+=(const SimpleDate& other) {
-    setFromMilliseconds(toMilliseconds() + other.toMilliseconds());
+    setFromMilliseconds(plus(toMilliseconds(), other.toMilliseconds()));
     return *this;
 }
 
 SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
-    setFromMilliseconds(toMilliseconds() - other.toMilliseconds());
+    setFromMilliseconds(minus(toMilliseconds(), other.toMilliseconds()));
     return *this;
 }
 

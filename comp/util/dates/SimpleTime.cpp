@@ -59,9 +59,7 @@ std::int32_t SimpleTime::secondsOf(std::uint32_t h, std::uint32_t m, std::uint32
 }
 
 std::int64_t SimpleTime::daysToMilliseconds(std::int64_t days) {
-    // Wraps instead of overflowing for day numbers beyond any real date.
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(days) *
-                                     static_cast<std::uint64_t>(kMillisekundenProTag));
+    return detail::mal(days, kMillisekundenProTag);
 }
 
 SimpleTime::Zerlegung SimpleTime::splitMilliseconds(std::int64_t ms) {
@@ -73,19 +71,23 @@ SimpleTime::Zerlegung SimpleTime::splitMilliseconds(std::int64_t ms) {
 }
 
 SimpleTime::Zerlegung SimpleTime::splitSeconds(std::int64_t s) {
-    return splitMilliseconds(s * 1000);
+    constexpr std::int64_t kSekundenProTag = kMillisekundenProTag / 1000;
+    return s < 0 || s >= kSekundenProTag ? Zerlegung{0, 0, 0, 0} : splitMilliseconds(s * 1000);
 }
 
 void SimpleTime::setFromMilliseconds(std::int64_t msOfDay) {
-    const Zerlegung z = splitMilliseconds(msOfDay);
+    setFields(splitMilliseconds(msOfDay));
+}
+
+void SimpleTime::setFromSeconds(std::int64_t sOfDay) {
+    setFields(splitSeconds(sOfDay));
+}
+
+void SimpleTime::setFields(const Zerlegung& z) {
     hour = z.hour;
     minute = z.minute;
     second = z.second;
     millisecond = z.millisecond;
-}
-
-void SimpleTime::setFromSeconds(std::int64_t sOfDay) {
-    setFromMilliseconds(sOfDay * 1000);
 }
 
 std::int32_t SimpleTime::add(std::uint32_t h, std::uint32_t m, std::uint32_t s, std::uint32_t ms) {

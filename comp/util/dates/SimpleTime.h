@@ -78,6 +78,8 @@ public:
     void parse(const std::string& text);
 
 private:
+    void setFields(const Zerlegung& z);
+
     std::uint32_t millisecond;
     std::uint32_t second;
     std::uint32_t minute;

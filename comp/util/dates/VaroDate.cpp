@@ -4,6 +4,7 @@
 
 #include <boost/numeric/conversion/cast.hpp>
 
+#include "util/dates/DateTexts.h"
 #include "util/text/StringUtils.h"
 
 namespace varo::util {
@@ -62,14 +63,14 @@ VaroDate& VaroDate::operator-=(int days) {
 void VaroDate::add(std::int64_t years, std::int64_t months, std::int64_t days, std::uint32_t hours,
                    std::uint32_t minutes, std::uint32_t seconds, std::uint32_t milliseconds) {
     const std::int32_t uebertrag = SimpleTime::add(hours, minutes, seconds, milliseconds);
-    SimpleDate::add(years, months, days + uebertrag);
+    SimpleDate::add(years, months, detail::plus(days, uebertrag));
 }
 
 void VaroDate::subtract(std::int64_t years, std::int64_t months, std::int64_t days,
                         std::uint32_t hours, std::uint32_t minutes, std::uint32_t seconds,
                         std::uint32_t milliseconds) {
     const std::int32_t geborgt = SimpleTime::subtract(hours, minutes, seconds, milliseconds);
-    SimpleDate::subtract(years, months, days - geborgt);
+    SimpleDate::subtract(years, months, detail::minus(days, geborgt));
 }
 
 void VaroDate::setNow() {
@@ -78,9 +79,7 @@ void VaroDate::setNow() {
 }
 
 std::int64_t VaroDate::getTotalMilliseconds() const {
-    // Wraps, as the day's milliseconds do, for years beyond any real date.
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(toMilliseconds()) +
-                                     static_cast<std::uint64_t>(getMillisecondOfDay()));
+    return detail::plus(toMilliseconds(), getMillisecondOfDay());
 }
 
 std::string VaroDate::toString() const {

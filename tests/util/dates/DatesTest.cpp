@@ -132,6 +132,22 @@ TEST(VaroDateTest, SubtractsToADifference) {
     EXPECT_THROW(spaet - frueh, boost::numeric::positive_overflow);
 }
 
+TEST(VaroDateTest, WrapsRatherThanOverflowsFarBeyondAnyRealDate) {
+    // No field is checked, so any value must keep the arithmetic defined.
+    constexpr auto kGroesste = std::numeric_limits<std::int64_t>::max();
+    VaroDate d = zeitpunkt(std::numeric_limits<std::uint32_t>::max(), 13, 31, 23, 59, 59, 999);
+    d.add(kGroesste, 13, kGroesste, 23, 59, 59, 999);
+    d.subtract(kGroesste, 0, std::numeric_limits<std::int64_t>::min(), 0, 0, 0, 0);
+    d += std::numeric_limits<int>::max();
+    SimpleDate s(1, 1, 1);
+    s -= SimpleDate(std::numeric_limits<std::uint32_t>::max(), 13, 31);
+    static_cast<void>(SimpleDate::dayNumber(kGroesste, 13, kGroesste));
+    SimpleTime t(0, 0, 0, 0);
+    t.setFromSeconds(kGroesste);
+    EXPECT_EQ(t, SimpleTime(0, 0, 0, 0));
+    EXPECT_EQ(SimpleTime::splitSeconds(3723).minute, 2u);
+}
+
 TEST(VaroDateTest, FormatsByCodes) {
     const VaroDate d = zeitpunkt(2022, 1, 31, 14, 5, 9, 7);
     const std::pair<const char*, const char*> faelle[] = {
