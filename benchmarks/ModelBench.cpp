@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "rules/model/dates/DatumBereich.h"
 #include "rules/model/dates/DatumFunktionen.h"
 #include "rules/model/dates/DatumParser.h"
 #include "rules/model/numbers/RationalNumber.h"
@@ -47,6 +48,20 @@ void DatumFormat(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(DatumFormat);
+
+// The positional date check of the VAT-id rules, over values some of which are refused because a
+// field is no number: a refusal costs no more than an acceptance.
+void DatumPositionell(benchmark::State& state) {
+    const std::vector<std::string> werte = {"290224", "2a0224", "310422", "+10122", "x10122"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            talvekrules_42_0::pruefeDatumPositionell(werte[i], "ddMMyy", 2024));
+        i = (i + 1) % werte.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(DatumPositionell);
 
 // Summing amounts as the aggregation over repeated groups does.
 void RationalSumme(benchmark::State& state) {
