@@ -36,7 +36,8 @@ bool isAbsolute(const std::string& path);
 bool isAsciiLetter(char c);
 
 /// The canonical path with the long-path prefix "\\?\" (unless it begins with two backslashes),
-/// as NUL-terminated UTF-16. Throws VaroException (610001001) for a path that is not UTF-8.
+/// as NUL-terminated UTF-16 in a zero-filled buffer of one unit per byte of that path and one
+/// more. Throws VaroException (610001001) for a path that is not UTF-8.
 std::vector<char16_t> toWidePath(const FilePath& path);
 /// A NUL-terminated UTF-16 path in the file system's code page, UTF-8; empty for null. Throws
 /// VaroException (610001014) for a lone surrogate, which UTF-8 cannot hold.
