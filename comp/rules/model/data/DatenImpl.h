@@ -11,7 +11,8 @@ namespace talvekrules_42_0 {
 
 /// An in-memory data set: field values keyed by identifier, iterated in identifier order (name
 /// bytes, then usb, then indices). Grows by setWert only; the first value set for an
-/// identifier stays. One thread at a time while it is written.
+/// identifier stays. A null identifier throws std::invalid_argument. One thread at a time
+/// while it is written.
 class DatenImpl : public IDaten {
 public:
     using Werte = std::map<RtExternalIdentifier, std::string>;
@@ -33,6 +34,7 @@ private:
 };
 
 /// The cursor of a DatenImpl. Borrows the data set, which must outlive it and stay unchanged.
+/// next and getIdentifier past the last entry throw std::out_of_range.
 class DatenIteratorImpl : public IDatenIterator {
 public:
     DatenIteratorImpl(DatenImpl::Werte::const_iterator position,

@@ -22,8 +22,8 @@ struct ErgebnisEintrag {
 };
 
 /// A result sink that records its entries in the order they are added; the single-value check
-/// of the field metadata reads the text of the first one. Ignores the three identifier sets.
-/// One thread at a time.
+/// of the field metadata reads the text of the first one. Ignores the three identifier sets; a
+/// null field throws std::invalid_argument. One thread at a time.
 class ErgebnisFacade : public IErgebnis {
 public:
     void addMeldung(const std::string& kategorie, const std::string& fehlerKey,
@@ -53,6 +53,7 @@ private:
 /// "testIDNummer" and forwards all others unchanged. Borrows the target, which must outlive it.
 class QuovErgebnisImpl : public IErgebnis {
 public:
+    /// Throws std::invalid_argument for a null target.
     explicit QuovErgebnisImpl(IErgebnis* ziel);
 
     void addMeldung(const std::string& kategorie, const std::string& fehlerKey,
