@@ -108,9 +108,10 @@ std::size_t findPatternToken(const std::string& muster, const std::string& token
 }
 
 int readNumberAt(const std::string& wert, std::size_t stelle, std::size_t laenge) {
-    if (stelle == std::string::npos || stelle > wert.size() || laenge > wert.size() - stelle) {
-        return -1;
+    if (const auto zahl = leseZahlAn(wert, stelle, laenge)) {
+        return *zahl;
     }
+    // Refused, or longer than leseZahlAn reads: the conversion decides and names the failure.
     return boost::lexical_cast<int>(wert.substr(stelle, laenge));
 }
 

@@ -53,6 +53,10 @@ TEST(DatumBereichTest, TwoDigitYearsAndLeapFlags) {
     EXPECT_EQ(readNumberAt("ab12", 3, 2), -1);
     EXPECT_EQ(readNumberAt("ab12", std::string::npos, 2), -1);
     EXPECT_THROW(readNumberAt("ab12", 0, 2), boost::bad_lexical_cast);
+    EXPECT_EQ(readNumberAt("-7", 0, 2), -7);
+    EXPECT_EQ(readNumberAt("x1234567890", 1, 10), 1234567890);
+    EXPECT_THROW(readNumberAt("99999999999", 0, 11), boost::bad_lexical_cast);
+    EXPECT_THROW(readNumberAt("+", 0, 1), boost::bad_lexical_cast);
     EXPECT_THROW(findPatternToken("ddMM", "d"), std::exception);
 }
 
