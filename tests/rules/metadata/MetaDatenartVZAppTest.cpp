@@ -211,6 +211,12 @@ TEST_F(MetaDatenartVZAppTest, ATableBackedFieldNeedsTheCache) {
               "not provided any ITableCache. This should not happen.");
 }
 
+TEST_F(MetaDatenartVZAppTest, ATableBackedFieldNeedsItsTable) {
+    Musterrecords records;
+    const ITableCache leer(nullptr);
+    EXPECT_THROW(records.baue(&leer), std::out_of_range);
+}
+
 class Zaehler : public IXMLReader {
 public:
     explicit Zaehler(int& geloescht) : geloescht_(geloescht) {}

@@ -13,7 +13,7 @@
 #include "rules/api/formats/IEnumerationKategorien.h"
 #include "rules/api/formats/IFormatDefinition.h"
 #include "rules/api/formats/StringParameter.h"
-#include "rules/api/metadata/ITableCache.h"
+#include "rules/api/formats/Tabelle.h"
 
 namespace talvekrules_42_0 {
 
@@ -21,13 +21,13 @@ class Regex;
 
 /// The format of text fields and enumerations. One class serves four variants: the plain string
 /// ("String"), the closed enumeration ("Enumeration"), the open enumeration
-/// ("NichtAbgeschlosseneEnumeration") and the enumeration whose values come from a table of the
-/// table cache ("Enumeration"). It checks a pattern or membership, line breaks and the length in
+/// ("NichtAbgeschlosseneEnumeration") and the enumeration whose values come from a reference
+/// table ("Enumeration"). It checks a pattern or membership, line breaks and the length in
 /// characters, maps enumeration values to display texts and back, orders enumeration values by
 /// their list position and answers category lookups.
 ///
-/// Immutable once built; threads may share it. The table-backed variant borrows its table from
-/// the cache, which must outlive it.
+/// Immutable once built; threads may share it. The table-backed variant borrows its table, which
+/// must outlive it.
 class FormatDefinitionString : public IFormatDefinition, public IEnumerationKategorien {
 public:
     /// Plain string. A pattern that does not compile throws from every check, not here.
@@ -37,9 +37,10 @@ public:
     explicit FormatDefinitionString(const EnumerationParameter& parameter);
     /// Open enumeration.
     explicit FormatDefinitionString(const OffeneEnumerationParameter& parameter);
-    /// Table-backed enumeration. A table or column that is not there throws std::out_of_range,
-    /// a display column of another length than the key column std::invalid_argument.
-    FormatDefinitionString(const TabellenEnumerationParameter& parameter, const ITableCache& cache);
+    /// Table-backed enumeration over the table that the record names, looked up by the caller.
+    /// A column that is not there throws std::out_of_range, a display column of another length
+    /// than the key column std::invalid_argument.
+    FormatDefinitionString(const TabellenEnumerationParameter& parameter, const Tabelle& tabelle);
     ~FormatDefinitionString() override;
 
     int validate(const FormatPruefungKontext& kontext,
@@ -78,7 +79,7 @@ private:
     void ordneZu(const std::string& wert, const std::string& text);
     void leseKategorien(const EnumerationParameter& parameter,
                         const std::vector<std::string>& werte);
-    void leseTabelle(const ITableCache::Tabelle& tabelle);
+    void leseTabelle(const Tabelle& tabelle);
     bool istOffen() const;
     bool pruefeMitglied(const std::string& wert, const KonvertierungsInformation& info) const;
     int pruefeZeichen(const FormatPruefungKontext& kontext) const;
@@ -111,7 +112,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> kategorieWerte_;
     boost::any kategorieWerteWert_;
     boost::any sValueWert_;
-    const ITableCache::Tabelle* tabelle_ = nullptr;
+    const Tabelle* tabelle_ = nullptr;
     std::unordered_map<std::string, std::size_t> ersteZeile_;  ///< key value -> first row
     std::map<std::vector<std::string>, std::vector<Zeile>> zeilenNachKategorie_;
     std::vector<std::string> kategorieSpalten_;

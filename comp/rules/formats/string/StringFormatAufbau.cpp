@@ -79,7 +79,7 @@ FormatDefinitionString::FormatDefinitionString(const OffeneEnumerationParameter&
 }
 
 FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationParameter& p,
-                                               const ITableCache& cache)
+                                               const Tabelle& tabelle)
     : FormatDefinitionString("Enumeration") {
     setzeLaengen(1, -1, -1, -1);
     minLaengeWert_ = 1;
@@ -89,8 +89,8 @@ FormatDefinitionString::FormatDefinitionString(const TabellenEnumerationParamete
     zeilenumbruchWert_ = false;
     schluesselSpalte_ = textAus(p.schluesselSpalte);
     kategorieSpalten_ = listeAus(p.kategorieSpalten);
-    tabelle_ = &cache.getTable(textAus(p.tabelle));
-    leseTabelle(*tabelle_);
+    tabelle_ = &tabelle;
+    leseTabelle(tabelle);
 }
 
 void FormatDefinitionString::setzeLaengen(int minLaenge, int maxLaenge, int minLaengeFeld,

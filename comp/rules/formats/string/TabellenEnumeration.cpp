@@ -1,4 +1,4 @@
-// The table-backed enumeration: values, display texts and categories from a table of the cache.
+// The table-backed enumeration: values, display texts and categories from a reference table.
 
 #include <stdexcept>
 
@@ -9,8 +9,7 @@ namespace talvekrules_42_0 {
 namespace {
 
 /// A column that the record names; its absence is an error of the generated data.
-const std::vector<std::string>& spalte(const ITableCache::Tabelle& tabelle,
-                                       const std::string& name) {
+const std::vector<std::string>& spalte(const Tabelle& tabelle, const std::string& name) {
     const auto it = tabelle.find(name);
     if (it == tabelle.end()) {
         throw std::out_of_range("invalid map<K, T> key");
@@ -27,7 +26,7 @@ const std::string& eintrag(const std::vector<std::string>& spalte, std::size_t z
 
 }  // namespace
 
-void FormatDefinitionString::leseTabelle(const ITableCache::Tabelle& tabelle) {
+void FormatDefinitionString::leseTabelle(const Tabelle& tabelle) {
     const std::vector<std::string>& schluessel = spalte(tabelle, schluesselSpalte_);
     const std::string anzeigeName = schluesselSpalte_ + "_Display";
     anzeigeSpalte_ = tabelle.count(anzeigeName) != 0 ? anzeigeName : schluesselSpalte_;

@@ -12,7 +12,6 @@
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
 #include "rules/api/metadata/IMetaDatenartVZApp.h"
-#include "rules/api/metadata/ITableCache.h"
 #include "rules/api/metadata/IXMLReader.h"
 #include "rules/api/metadata/IXMLWriter.h"
 #include "rules/api/metadata/keys/MetaDatenartVZAppSchluessel.h"
@@ -20,6 +19,7 @@
 #include "rules/api/metadata/records/GeneratedDatenartRecord.h"
 #include "rules/api/metadata/records/GeneratedFeldRecord.h"
 #include "rules/api/metadata/records/GeneratedRegelRecord.h"
+#include "rules/metadata/ITableCache.h"
 #include "rules/metadata/entity/MetaEntity.h"
 
 namespace talvekrules_42_0 {

@@ -1,6 +1,7 @@
 #include "rules/metadata/feld/FormatFactory.h"
 
 #include "rules/api/metadata/records/Formatcode.h"
+#include "rules/formats/RecordLesen.h"
 #include "rules/formats/datum/FormatDefinitionDatum.h"
 #include "rules/formats/datum/FormatDefinitionDatumBereich.h"
 #include "rules/formats/janein/FormatDefinitionJa.h"
@@ -19,8 +20,9 @@ std::unique_ptr<IFormatDefinition> erzeuge(const void* parameter) {
 
 std::unique_ptr<IFormatDefinition> erzeugeTabellenEnumeration(const void* parameter,
                                                               const MetaDatenartVZApp& root) {
-    return std::make_unique<FormatDefinitionString>(
-        *static_cast<const TabellenEnumerationParameter*>(parameter), *root.getTableCache());
+    const auto& record = *static_cast<const TabellenEnumerationParameter*>(parameter);
+    const Tabelle& tabelle = root.getTableCache()->getTable(textAus(record.tabelle));
+    return std::make_unique<FormatDefinitionString>(record, tabelle);
 }
 
 }  // namespace

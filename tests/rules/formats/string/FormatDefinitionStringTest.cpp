@@ -6,7 +6,6 @@
 #include "rules/formats/string/FormatDefinitionString.h"
 #include "support/formats/FormatFall.h"
 #include "support/formats/FormatTestUmgebung.h"
-#include "support/formats/TestTabellen.h"
 
 namespace talvekrules_42_0 {
 namespace {
@@ -177,16 +176,16 @@ TEST(OffeneEnumeration, LaesstJedenWertZuUndVergleichtTexte) {
 
 class TabellenEnumerationTest : public ::testing::Test {
 protected:
-    test::TestTabellen tabellen{{
-        {"Laender",
-         "K;K_Display;K.Gruppe;Gruppe\nDE;Deutschland;EU;EU\nCH;Schweiz;EFTA;EFTA\n"
-         "FR;Frankreich;EU;EU\nDE;Doppelt;EU;EU\n;Leer;EU;EU\n"},
-        {"Schief", "K;K_Display;K_Display\nA;a;b\n"},
-    }};
+    // Key, display and category columns; "DE" comes twice and the empty key once.
+    const Tabelle laender{
+        {"K", {"DE", "CH", "FR", "DE", ""}},
+        {"K_Display", {"Deutschland", "Schweiz", "Frankreich", "Doppelt", "Leer"}},
+        {"K.Gruppe", {"EU", "EFTA", "EU", "EU", "EU"}},
+        {"Gruppe", {"EU", "EFTA", "EU", "EU", "EU"}},
+    };
     const char* const gruppe[2] = {"Gruppe", nullptr};
     const FormatDefinitionString format{
-        TabellenEnumerationParameter{"Unbekannt: $Feld.Wert$", "Laender", "K", gruppe},
-        tabellen.cache()};
+        TabellenEnumerationParameter{"Unbekannt: $Feld.Wert$", "Laender", "K", gruppe}, laender};
 };
 
 TEST_F(TabellenEnumerationTest, WerteAnzeigeUndKategorien) {
@@ -217,20 +216,17 @@ TEST_F(TabellenEnumerationTest, PruefungMitMindestlaenge) {
 }
 
 TEST_F(TabellenEnumerationTest, FehlerhafteTabellen) {
-    EXPECT_THROW(FormatDefinitionString(TabellenEnumerationParameter{"", "Fehlt", "K", nullptr},
-                                        tabellen.cache()),
-                 std::out_of_range);
-    EXPECT_THROW(FormatDefinitionString(TabellenEnumerationParameter{"", "Laender", "Q", nullptr},
-                                        tabellen.cache()),
-                 std::out_of_range);
-    const char* const fehlendeKategorie[] = {"Region", nullptr};
     EXPECT_THROW(
-        FormatDefinitionString(TabellenEnumerationParameter{"", "Laender", "K", fehlendeKategorie},
-                               tabellen.cache()),
+        FormatDefinitionString(TabellenEnumerationParameter{"", "Laender", "Q", nullptr}, laender),
         std::out_of_range);
-    EXPECT_THROW(FormatDefinitionString(TabellenEnumerationParameter{"", "Schief", "K", nullptr},
-                                        tabellen.cache()),
-                 std::invalid_argument);
+    const char* const fehlendeKategorie[] = {"Region", nullptr};
+    EXPECT_THROW(FormatDefinitionString(
+                     TabellenEnumerationParameter{"", "Laender", "K", fehlendeKategorie}, laender),
+                 std::out_of_range);
+    const Tabelle schief{{"K", {"A"}}, {"K_Display", {"a", "b"}}};
+    EXPECT_THROW(
+        FormatDefinitionString(TabellenEnumerationParameter{"", "Schief", "K", nullptr}, schief),
+        std::invalid_argument);
 }
 
 }  // namespace

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "rules/api/metadata/ITableCache.h"
+#include "rules/metadata/ITableCache.h"
 
 namespace talvekrules_42_0 {
 namespace {
-
-using Tabelle = ITableCache::Tabelle;
 
 // Builds descriptor arrays over zlib streams that it keeps alive.
 class Tabellen {

@@ -2,8 +2,8 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
+#include "rules/api/formats/Tabelle.h"
 #include "rules/api/metadata/records/TableDescriptor.h"
 
 namespace talvekrules_42_0 {
@@ -15,9 +15,6 @@ namespace talvekrules_42_0 {
 /// Read-only once built; threads may share a cache.
 class ITableCache {
 public:
-    /// Column name -> the column's values in row order.
-    using Tabelle = std::map<std::string, std::vector<std::string>>;
-
     /// Reads every descriptor up to the one whose data pointer is null; of two tables with one
     /// name the first stays. The descriptors are not kept. A damaged table (it does not inflate
     /// to its announced size, a size is negative, a data line has another number of fields than

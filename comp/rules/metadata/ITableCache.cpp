@@ -1,10 +1,11 @@
-#include "rules/api/metadata/ITableCache.h"
+#include "rules/metadata/ITableCache.h"
 
 #include <sstream>
 #include <stdexcept>
-#include <string_view>
 
 #include <zlib.h>
+
+#include "rules/model/text/StringUtil.h"
 
 namespace talvekrules_42_0 {
 namespace {
@@ -25,33 +26,17 @@ std::string entpacke(const TableDescriptor& tabelle, const std::string& name) {
     return text;
 }
 
-bool istLeerraum(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string getrimmt(std::string_view teil) {
-    while (!teil.empty() && istLeerraum(teil.front())) {
-        teil.remove_prefix(1);
-    }
-    while (!teil.empty() && istLeerraum(teil.back())) {
-        teil.remove_suffix(1);
-    }
-    return std::string(teil);
-}
-
 // Every ';' cuts, so a line ending in ';' has an empty last field.
-std::vector<std::string> felderDerZeile(std::string_view zeile) {
+std::vector<std::string> felderDerZeile(const std::string& zeile) {
     std::vector<std::string> felder;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = zeile.find(';', anfang)) != std::string_view::npos;
-         anfang = ende + 1) {
-        felder.push_back(getrimmt(zeile.substr(anfang, ende - anfang)));
+    StringUtil::split(zeile, ';', felder);
+    for (std::string& feld : felder) {
+        feld = StringUtil::trim(feld);
     }
-    felder.push_back(getrimmt(zeile.substr(anfang)));
     return felder;
 }
 
-void uebernimmZeile(ITableCache::Tabelle& tabelle, const std::vector<std::string>& spalten,
+void uebernimmZeile(Tabelle& tabelle, const std::vector<std::string>& spalten,
                     const std::string& zeile, const std::string& name) {
     std::vector<std::string> werte = felderDerZeile(zeile);
     if (werte.size() != spalten.size()) {
@@ -64,8 +49,8 @@ void uebernimmZeile(ITableCache::Tabelle& tabelle, const std::vector<std::string
     }
 }
 
-ITableCache::Tabelle parse(const std::string& text, const std::string& name) {
-    ITableCache::Tabelle tabelle;
+Tabelle parse(const std::string& text, const std::string& name) {
+    Tabelle tabelle;
     std::istringstream zeilen(text);
     std::string zeile;
     if (!std::getline(zeilen, zeile)) {
@@ -92,7 +77,7 @@ ITableCache::ITableCache(const TableDescriptor* tables) {
     }
 }
 
-const ITableCache::Tabelle& ITableCache::getTable(const std::string& name) const {
+const Tabelle& ITableCache::getTable(const std::string& name) const {
     const auto it = tabellen_.find(name);
     if (it == tabellen_.end()) {
         throw std::out_of_range("invalid map<K, T> key");
