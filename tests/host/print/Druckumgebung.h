@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "print2/FormatConditionalAssignmentPredicate.h"
+#include "print2/FormatFixationExternalClass.h"
+#include "print2/ObjectFactory.h"
+#include "print2/PrintContext.h"
+#include "print2/PrintException.h"
+#include "varoapi/DruckEngine.h"
+#include "varoapi/Vorgang.h"
+
+namespace testhilfe {
+
+/// The exit status and standard output of a shell command.
+inline std::pair<int, std::string> fuehreAus(const std::string& befehl) {
+    std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen((befehl + " 2>&1").c_str(), "r"), pclose);
+    std::string ausgabe;
+    std::array<char, 4096> puffer{};
+    std::size_t gelesen = 0;
+    while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) {
+        ausgabe.append(puffer.data(), gelesen);
+    }
+    return {pclose(rohr.release()), ausgabe};
+}
+
+inline std::string liesDatei(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+/// A folder of its own for the PDFs of one test, removed with the object.
+class Ordner {
+public:
+    Ordner() {
+        std::string muster = (std::filesystem::temp_directory_path() / "druckXXXXXX").string();
+        pfad = mkdtemp(muster.data());
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad); }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+
+    const std::filesystem::path& get() const { return pfad; }
+    /// The names of the files in the folder.
+    std::vector<std::string> dateien() const {
+        std::vector<std::string> namen;
+        for (const auto& eintrag : std::filesystem::directory_iterator(pfad)) {
+            namen.push_back(eintrag.path().filename().string());
+        }
+        return namen;
+    }
+
+private:
+    std::filesystem::path pfad;
+};
+
+/// A print-preparation class that exports fixed values and notes what the engine handed it.
+class FesteVorbereitung final : public varo::print2::FormatFixationExternalClass {
+public:
+    struct Mitschrift {
+        std::list<std::string> liste;
+        std::map<std::string, std::string> parameter;
+        int druckmodus = -1;
+        std::string betriebsmodus;
+    };
+
+    FesteVorbereitung(std::map<std::string, std::string> werte, Mitschrift* mitschrift,
+                      bool scheitert)
+        : werte(std::move(werte)), mitschrift(mitschrift), scheitert(scheitert) {}
+
+    void evaluate(varo::print2::FormatState* state, std::list<std::string> liste,
+                  varo::print2::SimplyTypedMap* parameter,
+                  varo::print2::SimplyTypedMap* exports) override {
+        if (scheitert) {
+            throw varo::print2::PrintException("Keine Steuerfalldaten", "FesteVorbereitung", 7);
+        }
+        varo::print2::BaseIntrusivePtr<varo::print2::FormatStateVariables> globale;
+        if (mitschrift != nullptr && getVariables(state, 1, globale)) {
+            mitschrift->liste = liste;
+            mitschrift->parameter = parameter->getVariables();
+            globale->getIntVariable(varo::print2::getVAROPRINT2_CONTEXT_PRINT_MODE(),
+                                    mitschrift->druckmodus);
+            globale->getStringVariable("varo.betriebsmodus", mitschrift->betriebsmodus);
+        }
+        for (const auto& [name, wert] : werte) {
+            exports->setStringVariable(name, wert);
+        }
+    }
+    void finalize() override {}
+
+private:
+    std::map<std::string, std::string> werte;
+    Mitschrift* mitschrift;
+    bool scheitert;
+};
+
+/// A module's condition: holds when its parameter "soll" is "ja".
+class ParameterBedingung final
+    : public varo::print2::formatting::finder::FormatConditionalAssignmentPredicate {
+public:
+    ParameterBedingung() : FormatConditionalAssignmentPredicate({}) {}
+    bool evaluate(varo::print2::FormatState* /*state*/) override {
+        std::string soll;
+        return getParameter("soll", soll) && soll == "ja";
+    }
+};
+
+template <class Erzeuger>
+class Allokator final : public varo::print2::ObjectAllocatorBase {
+public:
+    explicit Allokator(Erzeuger erzeuger) : erzeuger(std::move(erzeuger)) {}
+    varo::print2::BaseObject* create() const override { return erzeuger(); }
+
+private:
+    Erzeuger erzeuger;
+};
+
+template <class Erzeuger>
+void registriere(varo::print2::ObjectFactory& factory, const std::string& name, Erzeuger erzeuger) {
+    factory.registerClass(name, new Allokator<Erzeuger>(std::move(erzeuger)));
+}
+
+/// The head of a page description: the element classes it draws with, and its preparation.
+inline std::string vorlagenKopf(const std::string& konstanten) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<varoprint template="T">
+  <registrierklasse klassenname="XMLHaruDruckText" elementname="HaruDruckText"/>
+  <registrierklasse klassenname="XMLHaruDruckTextFrei" elementname="HaruDruckTextFrei"/>
+  <registrierklasse klassenname="XMLHaruDruckZeile" elementname="HaruDruckZeile"/>
+  <registrierklasse klassenname="XMLHaruDruckRechteck" elementname="HaruDruckRechteck"/>
+  <registrierklasse klassenname="XMLHaruLaufdatenbereich" elementname="HaruLaufdatenbereich"/>
+  <registrierklasse klassenname="XMLHaruDruckLinie" elementname="HaruDruckLinie"/>
+  <fixierungen typ="PDF">
+    <fixierungsklasse klassenname="Vorbereitung" exportvariablen="a,b">
+      <variable varname="prefix.x" varstringwert="P"/>
+    </fixierungsklasse>
+    <globalevariablen>)" +
+           konstanten + R"(</globalevariablen>
+)";
+}
+
+}  // namespace testhilfe
