@@ -67,6 +67,8 @@ TEST_F(MetaDataValidierungTest, UnknownNamesThrowOrAnswerNeutrally) {
          "Container </X> in Regelmenge nicht definiert"},
         {[&] { meta.isExplicitlyMandatory("/X/Y"); }, "Feld </X/Y> in Regelmenge nicht definiert"},
         {[&] { meta.getMetaFeld("/X/Y"); }, "The set of fields does not contain </X/Y>."},
+        {[&] { meta.getMaxIndices(nullptr); },
+         "getMaxIndices braucht ein Feld oder einen Container."},
     };
     for (const auto& [aufruf, text] : faelle) {
         try {

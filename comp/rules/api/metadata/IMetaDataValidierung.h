@@ -70,7 +70,8 @@ public:
     virtual bool hatMetaFeld(const std::string& path) const = 0;
     virtual bool hatMetaContainer(const std::string& path) const = 0;
 
-    /// The entity's "MaxIndices": the maximum index per level. Requires a field or container.
+    /// The entity's "MaxIndices": the maximum index per level. Requires a field or container;
+    /// null throws std::invalid_argument.
     virtual const std::vector<long>& getMaxIndices(const IMetaEntity* entity) const = 0;
     /// "MaxIndices" of the field with that unique name; std::invalid_argument when none.
     virtual const std::vector<long>& getMaxIndicesFeld(const std::string& name) const = 0;

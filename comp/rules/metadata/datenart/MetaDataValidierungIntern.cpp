@@ -122,6 +122,9 @@ bool MetaDataValidierungIntern::hatMetaContainer(const std::string& path) const 
 }
 
 const std::vector<long>& MetaDataValidierungIntern::getMaxIndices(const IMetaEntity* entity) const {
+    if (entity == nullptr) {
+        throw std::invalid_argument("getMaxIndices braucht ein Feld oder einen Container.");
+    }
     return wertVon<std::vector<long>>(*entity, MetaFeld::KEY_MaxIndices);
 }
 
