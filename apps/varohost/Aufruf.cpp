@@ -41,6 +41,10 @@ std::pair<std::optional<Aufruf>, int> leseAufruf(int argc, char** argv) {
                    "Eine Einstellung des Hosts, etwa ergebnis.maxHinweise=5")
         ->type_name("SCHLUESSEL=WERT")
         ->check(pruefeEinstellung);
+    auto* pdf = app.add_option("--pdf", aufruf.pdf,
+                               "Druckt danach das Uebertragungsprotokoll in diese PDF-Datei")
+                    ->type_name("DATEI");
+    app.add_flag("--preview", aufruf.vorschau, "Druckt das Protokoll als Entwurf")->needs(pdf);
     app.add_flag("-v,--verbose", aufruf.ausfuehrlich, "Das ganze Protokoll ausgeben");
     app.add_option("DATENSATZ", aufruf.datensatz, "Der Talvek-XML-Datensatz")->required();
     try {

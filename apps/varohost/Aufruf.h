@@ -16,6 +16,10 @@ struct Aufruf {
     /// Log everything, not only warnings and errors.
     bool ausfuehrlich = false;
     std::string datensatz;
+    /// Where the transmission protocol is printed after processing; empty for no print.
+    std::string pdf;
+    /// Print the protocol as a preview (a draft) instead of live.
+    bool vorschau = false;
 };
 
 /// The call read from the command line, or the exit status when the runner is to end at once:

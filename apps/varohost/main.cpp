@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugin2/ITalvekDataProcessingService.h"
+#include "varoapi/DruckEngine.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/FileSystemObject.h"
 #include "varoapi/HostLogger.h"
@@ -47,7 +48,20 @@ std::string leseDatensatz(const std::string& pfad) {
     return inhalt;
 }
 
-/// prepare and process on one transaction; the result code of the first that fails, else 0.
+/// The protocol of a processed transaction, printed to `pdf`; the module's result code.
+int drucke(varo::plugin2::iface::ITalvekDataProcessingService& dienst, varo::host::Vorgang& vorgang,
+           const std::string& pdf) {
+    varo::host::DruckEngine engine;
+    varo::host::OhneFinanzaemter druckparameter;
+    const int code = dienst.print(vorgang, &druckparameter, &engine);
+    if (code == 0) {
+        std::cerr << "varohost: Protokoll in " << pdf << " gedruckt\n";
+    }
+    return code;
+}
+
+/// prepare, process and, when asked, print on one transaction; the result code of the first
+/// that fails, else 0.
 int bearbeite(const varohost::Aufruf& aufruf) {
     const std::string xml = leseDatensatz(aufruf.datensatz);
     varo::host::Einstellungen einstellungen;
@@ -58,13 +72,19 @@ int bearbeite(const varohost::Aufruf& aufruf) {
                                                         : aufruf.plugin);
     auto& dienst = modul.createService<varo::plugin2::iface::ITalvekDataProcessingService>(
         std::make_unique<varo::host::PluginContext>(&einstellungen));
-    varo::host::Vorgang vorgang(xml, varohost::leseTransferHeader(xml));
+    varo::host::SteuerfallWerte werte = varohost::leseTransferHeader(xml);
+    werte.ausgabeDatei = aufruf.pdf;
+    werte.vorschau = aufruf.vorschau;
+    varo::host::Vorgang vorgang(xml, werte);
     const varo::host::LandResolver laender;
 
     int code = dienst.prepare(vorgang);
     std::string ergebnis;
     if (code == 0) {
         code = dienst.process(vorgang, &laender, 0, ergebnis);
+    }
+    if (code == 0 && !aufruf.pdf.empty()) {
+        code = drucke(dienst, vorgang, aufruf.pdf);
     }
     if (code != 0) {
         melde("Ergebniscode " + std::to_string(code) + ": " + varohost::getErgebnistext(code));
