@@ -90,13 +90,18 @@ public:
         }
         leseRegistrierungen();
         besucheKinder(
-            wurzel, {
-                        {"registrierklasse", [](const DOMElement&) {}},
-                        {"konfigurationen", [](const DOMElement&) {}},
-                        {"fixierungen", [this](const DOMElement& e) { leseFixierungen(e); }},
-                        {"laufdaten", [](const DOMElement& e) { besucheKinder(e, {}); }},
-                        {"formatvorlagen", [this](const DOMElement& e) { leseFormatvorlagen(e); }},
-                    });
+            wurzel,
+            {
+                {"registrierklasse", [](const DOMElement&) {}},
+                // The engine writes PDF for every client, so the configurations choose nothing.
+                {"konfigurationen",
+                 [](const DOMElement& e) {
+                     besucheKinder(e, {{"konfiguration", [](const DOMElement&) {}}});
+                 }},
+                {"fixierungen", [this](const DOMElement& e) { leseFixierungen(e); }},
+                {"laufdaten", [](const DOMElement& e) { besucheKinder(e, {}); }},
+                {"formatvorlagen", [this](const DOMElement& e) { leseFormatvorlagen(e); }},
+            });
         pruefeAusgaben();
         return std::move(ergebnis);
     }

@@ -12,6 +12,8 @@ constexpr const char* kSeitennummer = "haru.seitennummer";
 constexpr const char* kSeitengesamt = "haru.seitengesamt";
 /// No page holds more; a longer expansion is a template that multiplies itself.
 constexpr std::size_t kGroessterText = std::size_t{1} << 20;
+/// Far deeper than any page description nests its texts, and far from the stack's end.
+constexpr std::size_t kTiefsteVerschachtelung = 100;
 
 [[noreturn]] void zirkel(const std::vector<std::string>& pfad, const std::string& name) {
     std::string kette;
@@ -21,6 +23,14 @@ constexpr std::size_t kGroessterText = std::size_t{1} << 20;
     throw Vorlagenfehler(
         Druckfehler::kZirkelbezug,
         "Die Variablen der Druckvorlage beziehen sich im Kreis aufeinander: " + kette + name);
+}
+
+const std::string* vorlagenwert(const Variablenliste* liste, const std::string& name) {
+    if (liste == nullptr) {
+        return nullptr;
+    }
+    const auto eintrag = liste->find(name);
+    return eintrag == liste->end() ? nullptr : &eintrag->second;
 }
 
 }  // namespace
@@ -105,27 +115,29 @@ void Variablen::pruefeKonstanten(const Variablenliste& konstanten) {
 
 std::optional<Drucktext> Variablen::wert(const std::string& name,
                                          std::vector<std::string>& pfad) const {
-    if (ausgabe != nullptr) {
-        const auto eintrag = ausgabe->find(name);
-        if (eintrag != ausgabe->end()) {
-            return ersetze(eintrag->second, pfad);
+    const std::string* vorlagentext = vorlagenwert(ausgabe, name);
+    if (vorlagentext == nullptr) {
+        std::string berechnet;
+        if (exports.getStringVariable(name, berechnet) ||
+            globale.getStringVariable(name, berechnet)) {
+            Drucktext text;
+            text.fuegeTextAn(berechnet);
+            return text;
         }
+        vorlagentext = vorlagenwert(&konstanten, name);
     }
-    std::string berechnet;
-    if (exports.getStringVariable(name, berechnet) || globale.getStringVariable(name, berechnet)) {
-        Drucktext text;
-        text.fuegeTextAn(berechnet);
-        return text;
-    }
-    const auto konstante = konstanten.find(name);
-    if (konstante == konstanten.end()) {
+    if (vorlagentext == nullptr) {
         return std::nullopt;
     }
     if (std::find(pfad.begin(), pfad.end(), name) != pfad.end()) {
         zirkel(pfad, name);
     }
+    if (pfad.size() >= kTiefsteVerschachtelung) {
+        throw Vorlagenfehler(Druckfehler::kVorlageFehlerhaft,
+                             "Die Variablen der Druckvorlage sind zu tief verschachtelt: " + name);
+    }
     pfad.push_back(name);
-    Drucktext text = ersetze(konstante->second, pfad);
+    Drucktext text = ersetze(*vorlagentext, pfad);
     pfad.pop_back();
     return text;
 }

@@ -238,6 +238,16 @@ TEST_P(DruckEngineFehlerTest, FailsWithALogLineAndLeavesTheOldFileAlone) {
 const std::string kZeile =
     R"(<HaruDruckZeile inhalt="x" istStatischeAusgabe="ja" xpos="1" ypos="1"/>)";
 
+/// Constants each naming the next, `tiefe` deep.
+std::string verschachtelt(int tiefe) {
+    std::string konstanten;
+    for (int i = 0; i < tiefe; ++i) {
+        konstanten += "<variable varname=\"k" + std::to_string(i) + "\" varstringwert=\"${k" +
+                      std::to_string(i + 1) + "}\"/>";
+    }
+    return einfacheVorlage(kZeile, konstanten);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Vorlagen, DruckEngineFehlerTest,
     testing::Values(
@@ -278,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"Zirkel", einfacheVorlage(kZeile, R"(<variable varname="a" varstringwert="${b}"/>
                                               <variable varname="b" varstringwert="x${a}"/>)"),
                    "a -> b -> a"},
+        Fehlerfall{
+            "ZirkelInDerAusgabe",
+            seitenbeschreibung(
+                "",
+                R"(<ausgabe vorlageRef="v"><variable varname="x" varstringwert="${x}"/></ausgabe>)",
+                R"(<vorlage id="v"><HaruDruckZeile inhalt="x" xpos="1" ypos="1"/></vorlage>)"),
+            "x -> x"},
+        Fehlerfall{"ZuTiefVerschachtelt", verschachtelt(200), "zu tief verschachtelt"},
         Fehlerfall{"SelbstbezugUngenutzt",
                    einfacheVorlage(kZeile, R"(<variable varname="s" varstringwert="${s}"/>)"),
                    "im Kreis"}),
