@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <stdlib.h>
 
 #include "print2/FormatConditionalAssignmentPredicate.h"
 #include "print2/FormatFixationExternalClass.h"
