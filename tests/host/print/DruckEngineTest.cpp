@@ -248,11 +248,26 @@ std::string verschachtelt(int tiefe) {
     return einfacheVorlage(kZeile, konstanten);
 }
 
+/// Ten levels of ten references each: 10^10 copies of one text if nothing stopped it.
+std::string entityBombe() {
+    std::string dtd = "<!ENTITY e0 \"lol\">";
+    for (int i = 1; i <= 10; ++i) {
+        dtd += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j) {
+            dtd += "&e" + std::to_string(i - 1) + ";";
+        }
+        dtd += "\">";
+    }
+    return "<?xml version=\"1.0\"?><!DOCTYPE varoprint [" + dtd +
+           "]><varoprint template=\"&e10;\"/>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Vorlagen, DruckEngineFehlerTest,
     testing::Values(
         Fehlerfall{"NichtWohlgeformt", "<varoprint><registrierklasse", "kein wohlgeformtes XML"},
         Fehlerfall{"KeineVorlage", "nur Text", "kein wohlgeformtes XML"},
+        Fehlerfall{"EntityBombe", entityBombe(), "Druckvorlage"},
         Fehlerfall{"FalscheWurzel", "<druck/>", "varoprint"},
         Fehlerfall{"UnbekanntesElement", einfacheVorlage("<HaruDruckBild xpos=\"1\"/>"),
                    "Unbekanntes Element HaruDruckBild"},
