@@ -28,7 +28,9 @@ struct Element {
     double breite = 0;
     double hoehe = 0;
     double fontgroesse = 10;
+    /// The width of an outline.
     double rand = 0.2;
+    /// Degrees anticlockwise.
     double winkel = 0;
     /// Lightness from 0 (black) to 1 (white); set only where the element names a colour.
     std::optional<double> farbe;

@@ -1,5 +1,6 @@
 #include "print/Zeichner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
