@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/date_time/posix_time/ptime.hpp>
+
+#include "rules/evaluation/values/ZABDate.h"
+#include "rules/evaluation/values/ZABRationalNumber.h"
+#include "rules/evaluation/values/ZABString.h"
+#include "rules/model/identifiers/RtInternalIdentifier.h"
+#include "rules/model/identifiers/templates/IdentifierTemplate.h"
+#include "rules/model/iteration/FieldInstanceIterator.h"
+#include "rules/model/iteration/IterationState.h"
+#include "rules/model/iteration/LevelMask.h"
+
+namespace talvekrules_42_0 {
+
+class FieldInstanceIndex;
+class IMetaDataValidierung;
+class IRegelKontext;
+class ValidationLogger;
+class ValidierungsModus;
+class ZABValue;
+
+/// The base of a generated rule class: the primitives through which its rules read field values,
+/// walk the instances of repeated groups, aggregate, compare and test existence, answering rule
+/// values whose flags say how far the result is known.
+///
+/// Built over the field-instance index, mode and metadata of a finished formal check of the
+/// same data set; all of them, the logger and the rule context are borrowed and must outlive the
+/// controller. An instance whose value failed the formal check cannot be evaluated: primitives
+/// answer the undetermined value of their kind for it and never throw for data. Exceptions of
+/// the metadata (names it does not define), of the templates and of generated code's own
+/// mistakes pass through. One thread at a time.
+///
+/// The primitives stand in one section per family; each family has a source file of its own.
+class RuntimeController {
+public:
+    /// Throws std::invalid_argument for a null index, logger, mode or metadata; the rule context
+    /// may be null. The level mask starts empty; today is the mode's reference time.
+    RuntimeController(IRegelKontext* regelKontext, FieldInstanceIndex* index,
+                      ValidationLogger* logger, const ValidierungsModus* modus,
+                      const IMetaDataValidierung* metaDaten);
+    virtual ~RuntimeController();
+    RuntimeController(const RuntimeController&) = delete;
+    RuntimeController& operator=(const RuntimeController&) = delete;
+
+    /// Reports that the current rule is not evaluated, with the reason. The runtime calls it
+    /// only from pruefeUsbIndexFelder.
+    virtual void meldeNichtAusgewertet(const std::string& grund) = 0;
+
+    // ---- Controller -------------------------------------------------------------------------
+
+    /// False, after reporting the rule as not evaluated, when the sub-area index fields of the
+    /// data set were not all given correctly.
+    bool pruefeUsbIndexFelder();
+
+    ValidationLogger* getLogger() const { return logger; }
+    FieldInstanceIndex* getFieldInstanceIndex() const { return index; }
+    IRegelKontext* getRegelKontext() const { return regelKontext; }
+    /// The largest innermost index the index registered.
+    int getMaxLetzterIndex() const;
+    /// The highest sub-area number among the registered values.
+    int getMaxRegistrierteUsb() const;
+    /// The start stamp of the logger's rule timing; 0 while trace is off.
+    std::int64_t startZeit() const;
+
+    /// Empty until generated code sets it. A set mask narrows the selected levels to the data,
+    /// switches on the completeness checks and changes the counts and path primitives.
+    const LevelMask& getEbenenMaske() const { return ebenenMaske; }
+    void setEbenenMaske(LevelMask maske) { ebenenMaske = std::move(maske); }
+    /// A mask that selects every level the index's identifiers can reach.
+    void volleEbenenMaske(LevelMask& out) const;
+
+    /// Narrows the ranges of `it` to what the index registered: with the mask the selected
+    /// levels, without it the sub-area level by the field's group and every repeated level.
+    /// True when a level was narrowed, so instances beyond the registered data may exist.
+    bool begrenzeEbenen(FieldInstanceIterator& it, bool mitMaske) const;
+    /// Narrows the sub-area level of `it` to the highest sub-area number of its group.
+    bool begrenzeUsbNachGruppe(FieldInstanceIterator& it) const;
+
+    // ---- Field values and instance status ---------------------------------------------------
+    // Instance status: 0 usable with a value, 1 usable without one, 2 faulty (failed the formal
+    // check, itself or with `mitEltern` a parent group, or filtered out). The (state, template)
+    // forms read the identifier that the template names for the state, and throw what the
+    // instantiation throws (a range template, a state too short for it).
+
+    bool istVerwendbar(const RtInternalIdentifier& id, bool mitEltern) const;
+    int instanzStatus(const RtInternalIdentifier& id, bool mitEltern) const;
+    /// The value text; empty for a faulty instance or one without value.
+    std::string getText(const RtInternalIdentifier& id) const;
+    /// Undetermined for a faulty instance, uncertain and empty for one without value.
+    ZABString getString(const RtInternalIdentifier& id) const;
+    ZABString getString(const IterationState& state, const IdentifierTemplate& t) const;
+    ZABString getString(const IdentifierTemplate& t, const IterationState& state) const;
+    /// getString read by the field's format: a faulty instance gives 0 undetermined, one without
+    /// value 0 that may be larger (and smaller, unless the number format forbids a sign).
+    ZABRationalNumber getZahl(const RtInternalIdentifier& id) const;
+    ZABRationalNumber getZahl(const IterationState& state, const IdentifierTemplate& t) const;
+    /// getZahl without the usability test, for callers that tested it.
+    ZABRationalNumber getZahlRoh(const RtInternalIdentifier& id) const;
+    /// The time point by the field's date format, a partially known date completed toward the
+    /// period's start. A value that does not parse, or a field of another format, gives a date
+    /// without time point.
+    ZABDate getDatum(const RtInternalIdentifier& id) const;
+    ZABDate getDatum(const IterationState& state, const IdentifierTemplate& t) const;
+    static ZABString textWert(std::string&& text);
+    /// The instance's outermost repetition; undetermined unless it is usable with a value.
+    /// Throws std::out_of_range for an identifier without indices.
+    ZABRationalNumber zeilenIndex(const RtInternalIdentifier& id) const;
+    ZABRationalNumber zeilenIndex(const IterationState& state, const IdentifierTemplate& t) const;
+
+    /// Half away from zero; aufrunden toward plus, abrunden toward minus infinity. A negative
+    /// `stellen` throws std::runtime_error.
+    static ZABRationalNumber runde(const ZABRationalNumber& wert, int stellen);
+    ZABRationalNumber runde(const RtInternalIdentifier& id, int stellen) const;
+    static ZABRationalNumber aufrunden(const ZABRationalNumber& wert, int stellen);
+    ZABRationalNumber aufrunden(const RtInternalIdentifier& id, int stellen) const;
+    static ZABRationalNumber abrunden(const ZABRationalNumber& wert, int stellen);
+    ZABRationalNumber abrunden(const RtInternalIdentifier& id, int stellen) const;
+    static ZABRationalNumber betrag(const ZABRationalNumber& wert);
+    ZABRationalNumber betrag(const RtInternalIdentifier& id) const;
+    ZABRationalNumber betrag(const IterationState& state, const IdentifierTemplate& t) const;
+
+    /// The code points from `von` up to, not including, `bis`, with the value's flags; empty when
+    /// `bis` lies beyond the text. With `bis` below `von` the rest of the text from `von`.
+    /// Throws std::out_of_range for a negative position.
+    ZABString teilText(const RtInternalIdentifier& id, int von, int bis) const;
+    /// The sub-text as a number when it holds digits only, else 0; an uncertain value may be
+    /// larger.
+    ZABRationalNumber zahlAusTeilText(const RtInternalIdentifier& id, int von, int bis) const;
+    /// The number of code points (bytes of a text that is not UTF-8).
+    ZABRationalNumber textLaenge(const RtInternalIdentifier& id) const;
+    ZABRationalNumber textLaenge(const IterationState& state, const IdentifierTemplate& t) const;
+
+    /// Turns a semantic index (-6 from the state, -4 from the template's semantic index) into
+    /// the repetition of `pfad` whose key field holds the key, -5 when none does. Other indices,
+    /// and a sentinel without key, come back unchanged.
+    int loeseSemantischenIndex(const std::string& pfad, int semantik, const IterationState& state,
+                               const IdentifierTemplate& t) const;
+    /// Neither bound open nor undetermined.
+    static bool istSicher(const ZABRationalNumber& zahl);
+    static bool istUnsicher(const ZABValue& wert);
+
+    // ---- Aggregation over repeated groups ---------------------------------------------------
+    // To come: the skeleton aggregiere with its eleven primitives (summe, minZahl, maxZahl,
+    // ersterWert*, minDatum, maxDatum, anzahlVerschiedenerWerte*), the folds over literal lists
+    // and the counts (anzahlInstanzen, maxUsb, anzahlBelegt, anzahlBelegteZeilen,
+    // anzahlGleicherTexte, anzahlGleicherZahlen, letzteBelegteZeile, summeDerProdukte).
+
+    // ---- Dates and date ranges --------------------------------------------------------------
+    // To come: date arithmetic by unit, builders from numbers and texts, the parts of a date,
+    // the reference dates of the run, the bounds of date-range values and the overlap tests.
+
+    // ---- Existence, emptiness and row checks ------------------------------------------------
+    // To come: alleVorhanden, einerBelegt, keinerBelegt, alleLeer, einerLeer and their kin, the
+    // path-instance tests, the gap and order checks of rows, zeileDoppelt and doppelteWerte.
+
+    // ---- Value sets, comparisons, patterns and predefined types -----------------------------
+    // To come: the list predicates, the group predicates, vergleiche, passtZuMuster, the
+    // predefined-type checks and nichtInKategorien.
+
+protected:
+    // ---- Walks over instances ---------------------------------------------------------------
+    // Shared by the families above, so that every primitive narrows and visits alike.
+
+    /// How a walk narrows a template's ranges to the registered data before visiting them.
+    enum class Eingrenzung { Keine, OhneMaske, MitMaske };
+
+    /// The instances of a template for the state, narrowed as asked (see begrenzeEbenen);
+    /// `eingeengt` tells whether a level was narrowed. With `nurRegistrierte` the walk skips
+    /// index combinations whose prefix the index never registered, so a sparse range costs what
+    /// its registered instances cost. Throws what the iterator's construction throws.
+    FieldInstanceIterator instanzenVon(const IdentifierTemplate& t, const IterationState& state,
+                                       Eingrenzung eingrenzung, bool nurRegistrierte,
+                                       bool& eingeengt) const;
+
+    /// Calls besuche(id) for the instances of `it` in order until it answers false. True when
+    /// every instance was visited.
+    template <typename Besucher>
+    static bool besucheInstanzen(const FieldInstanceIterator& it, Besucher&& besuche) {
+        for (FieldInstanceCursor cursor = it.begin(); cursor.hasNext();) {
+            if (!besuche(cursor.next())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const IMetaDataValidierung& getMetaDaten() const { return *metaDaten; }
+    const ValidierungsModus& getModus() const { return *modus; }
+    const boost::posix_time::ptime& getHeute() const { return heute; }
+
+private:
+    const IMetaDataValidierung* metaDaten;
+    IRegelKontext* regelKontext;
+    ValidationLogger* logger;
+    const ValidierungsModus* modus;
+    FieldInstanceIndex* index;
+    LevelMask ebenenMaske;
+    boost::posix_time::ptime heute;
+};
+
+}  // namespace talvekrules_42_0
