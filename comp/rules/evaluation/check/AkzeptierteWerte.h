@@ -50,6 +50,16 @@ public:
             aktion(werte[i]);
         }
     }
+    /// After ordne: every kept value, in identifier order, for the action to take over. The values
+    /// are spent afterwards: call nothing but the destructor.
+    template <class Aktion>
+    void gibInOrdnungAb(Aktion&& aktion) {
+        for (const std::uint32_t i : ordnung) {
+            aktion(werte[i]);
+        }
+    }
+    /// After ordne: the number of kept values.
+    std::size_t anzahl() const { return ordnung.size(); }
 
 private:
     bool kleiner(std::uint32_t a, std::uint32_t b) const { return werte[a].id < werte[b].id; }

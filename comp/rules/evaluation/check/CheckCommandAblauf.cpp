@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "rules/api/formats/FormaleFehler.h"
@@ -110,10 +111,11 @@ void CheckCommand::registriereWerte(Pruefdurchlauf& lauf) {
             usbNummern.registerExplicitNumber(wert.id, wert.intern);
         }
     });
-    lauf.akzeptiert.inOrdnung([&](const AkzeptierteWerte::Wert& wert) {
-        RtInternalIdentifier id = wert.id;
-        id.setUsb(usbNummern.assignNumber(id));
-        feldInstanzIndex.registerValue(id, wert.anzeige, wert.intern);
+    feldInstanzIndex.reserveValues(lauf.akzeptiert.anzahl());
+    lauf.akzeptiert.gibInOrdnungAb([&](AkzeptierteWerte::Wert& wert) {
+        wert.id.setUsb(usbNummern.assignNumber(wert.id));
+        feldInstanzIndex.registerValue(std::move(wert.id), std::move(wert.anzeige),
+                                       std::move(wert.intern));
     });
     feldInstanzIndex.resolveSemanticKeys();
 }

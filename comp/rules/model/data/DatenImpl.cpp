@@ -61,7 +61,7 @@ std::string DatenImpl::getPfadText(const IIdentifier* feld) const {
 }
 
 IDatenIterator* DatenImpl::getIterator() const {
-    return new DatenIteratorImpl(werte.begin(), werte.end(), *this);
+    return new DatenIteratorImpl(werte.begin(), werte.end());
 }
 
 void DatenImpl::setWert(const IIdentifier* feld, std::string wert) {
@@ -69,8 +69,8 @@ void DatenImpl::setWert(const IIdentifier* feld, std::string wert) {
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl::Werte::const_iterator position,
-                                     DatenImpl::Werte::const_iterator ende, const DatenImpl& daten)
-    : position(position), ende(ende), daten(&daten) {}
+                                     DatenImpl::Werte::const_iterator ende)
+    : position(position), ende(ende) {}
 
 bool DatenIteratorImpl::hasNext() const {
     return position != ende;
@@ -90,8 +90,12 @@ const IIdentifier& DatenIteratorImpl::getIdentifier() const {
     return position->first;
 }
 
+// The entry the cursor stands on is the one a lookup of its identifier would find.
 std::string DatenIteratorImpl::getWert() const {
-    return daten->getWert(&getIdentifier());
+    if (position == ende) {
+        throw std::out_of_range("Der Iterator steht hinter dem letzten Wert");
+    }
+    return position->second;
 }
 
 }  // namespace talvekrules_42_0

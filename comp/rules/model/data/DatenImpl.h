@@ -33,12 +33,12 @@ private:
     Werte werte;
 };
 
-/// The cursor of a DatenImpl. Borrows the data set, which must outlive it and stay unchanged.
-/// next and getIdentifier past the last entry throw std::out_of_range.
+/// The cursor of a DatenImpl. Borrows the data set's entries, which must outlive it and stay
+/// unchanged. next, getIdentifier and getWert past the last entry throw std::out_of_range.
 class DatenIteratorImpl : public IDatenIterator {
 public:
     DatenIteratorImpl(DatenImpl::Werte::const_iterator position,
-                      DatenImpl::Werte::const_iterator ende, const DatenImpl& daten);
+                      DatenImpl::Werte::const_iterator ende);
 
     bool hasNext() const override;
     void next() override;
@@ -48,7 +48,6 @@ public:
 private:
     DatenImpl::Werte::const_iterator position;
     DatenImpl::Werte::const_iterator ende;
-    const DatenImpl* daten;
 };
 
 }  // namespace talvekrules_42_0

@@ -67,11 +67,22 @@ void FieldInstanceIndex::registerKeyFieldInstance(const RtInternalIdentifier& id
     }
 }
 
-void FieldInstanceIndex::registerValue(const RtInternalIdentifier& id, const std::string& anzeige,
-                                       const std::string& intern) {
+template <class Id, class Text>
+void FieldInstanceIndex::speichereWert(Id&& id, Text&& anzeige, Text&& intern) {
     indexFieldStore_->registerValue(id, intern);
     updateMaxima(id);
-    values_.try_emplace(id, anzeige, intern);
+    values_.try_emplace(std::forward<Id>(id), std::forward<Text>(anzeige),
+                        std::forward<Text>(intern));
+}
+
+void FieldInstanceIndex::registerValue(const RtInternalIdentifier& id, const std::string& anzeige,
+                                       const std::string& intern) {
+    speichereWert(id, anzeige, intern);
+}
+
+void FieldInstanceIndex::registerValue(RtInternalIdentifier&& id, std::string&& anzeige,
+                                       std::string&& intern) {
+    speichereWert(std::move(id), std::move(anzeige), std::move(intern));
 }
 
 void FieldInstanceIndex::updateMaxima(const RtInternalIdentifier& id) {

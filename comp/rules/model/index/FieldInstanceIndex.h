@@ -78,6 +78,10 @@ public:
     /// and internal form; an identifier registered before keeps its first pair.
     void registerValue(const RtInternalIdentifier& id, const std::string& anzeige,
                        const std::string& intern);
+    /// registerValue taking the identifier and both forms over; what is not kept is dropped.
+    void registerValue(RtInternalIdentifier&& id, std::string&& anzeige, std::string&& intern);
+    /// Makes room for that many accepted values; an estimate, never a limit.
+    void reserveValues(std::size_t anzahl) { values_.reserve(anzahl); }
     /// Gives every index-field instance without a key value its format's default key.
     void resolveSemanticKeys();
     void registerInstance(const RtInternalIdentifier& id);
@@ -186,6 +190,8 @@ private:
         PathInstances* gruppe = nullptr;
     };
 
+    template <class Id, class Text>
+    void speichereWert(Id&& id, Text&& anzeige, Text&& intern);
     void registerParents(const RtInternalIdentifier& id);
     void updateMaxima(const RtInternalIdentifier& id);
     FeldMerkmale& merkmale(const std::string& name);

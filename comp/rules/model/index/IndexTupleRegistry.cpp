@@ -25,11 +25,11 @@ std::vector<int> indexTuplePrefix(const RtInternalIdentifier& id, std::size_t le
 void IndexTupleRegistry::registerIndexTuple(const RtInternalIdentifier& id) {
     suchTupel_.clear();
     id.appendIndexTuple(suchTupel_);
-    if (mengen_.size() < suchTupel_.size()) {
-        mengen_.resize(suchTupel_.size());
+    while (mengen_.size() < suchTupel_.size()) {
+        mengen_.emplace_back(mengen_.size() + 1);
     }
-    while (!suchTupel_.empty() && mengen_[suchTupel_.size() - 1].insert(suchTupel_).second) {
-        suchTupel_.pop_back();
+    for (std::size_t laenge = suchTupel_.size();
+         laenge > 0 && mengen_[laenge - 1].insert(suchTupel_.data()); --laenge) {
     }
 }
 
@@ -52,18 +52,20 @@ bool IndexTupleRegistry::containsExact(const std::vector<int>& tuple) const {
     if (tuple.empty() || tuple.size() > mengen_.size()) {
         return false;
     }
-    const TupelMenge& menge = mengen_[tuple.size() - 1];
-    return menge.find(tuple) != menge.end();
+    return mengen_[tuple.size() - 1].contains(tuple.data());
 }
 
+// The variants added here are not expanded again: a variant of a variant is the variant itself.
 void IndexTupleRegistry::expandiere(std::size_t position) const {
+    std::vector<int> variante;
     for (std::size_t k = position; k < mengen_.size(); ++k) {
-        std::vector<std::vector<int>> varianten(mengen_[k].begin(), mengen_[k].end());
-        for (std::vector<int>& variante : varianten) {
+        TupelMenge& menge = mengen_[k];
+        const std::size_t vorher = menge.size();
+        for (std::size_t i = 0; i < vorher; ++i) {
+            variante.assign(menge.tupel(i), menge.tupel(i) + k + 1);
             variante[position] = INDEX_ALLE;
+            menge.insert(variante.data());
         }
-        mengen_[k].insert(std::make_move_iterator(varianten.begin()),
-                          std::make_move_iterator(varianten.end()));
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <set>
-#include <unordered_set>
 #include <vector>
 
-#include "rules/model/identifiers/IdentifierHash.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
+#include "rules/model/index/TupelMenge.h"
 
 namespace talvekrules_42_0 {
 
@@ -27,8 +26,6 @@ public:
     bool containsExact(const std::vector<int>& tuple) const;
 
 private:
-    using TupelMenge = std::unordered_set<std::vector<int>, IndexVectorHash>;
-
     void expandiere(std::size_t position) const;
 
     // Set k holds the tuples of length k + 1. The wildcard variants are caches of the tests.

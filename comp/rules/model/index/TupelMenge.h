@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace talvekrules_42_0 {
+
+/// A set of index tuples of one fixed length, kept in one block of numbers with an open-addressed
+/// table over it: a data set registers about one tuple per value, and a node per tuple would
+/// cost an allocation each. A value type; one thread at a time.
+class TupelMenge {
+public:
+    explicit TupelMenge(std::size_t laenge) : laenge_(laenge) {}
+
+    /// Adds the `laenge` numbers at `tupel`, which must not point into this set; false when they
+    /// are held already. Throws std::length_error beyond 2^32 - 2 tuples.
+    bool insert(const int* tupel);
+    bool contains(const int* tupel) const;
+
+    std::size_t size() const { return anzahl_; }
+    /// The i-th tuple added (i < size()); valid until the next insert.
+    const int* tupel(std::size_t i) const { return werte_.data() + i * laenge_; }
+
+private:
+    struct Platz {
+        std::uint32_t hash = 0;
+        std::uint32_t nummer = 0;  // position + 1; 0 marks a free slot
+    };
+
+    std::uint32_t hashVon(const int* tupel) const;
+    /// The slot holding the tuple, or the free slot where it belongs.
+    std::size_t suche(const int* tupel, std::uint32_t hash) const;
+    bool gleich(std::uint32_t nummer, const int* tupel) const;
+    void wachse();
+
+    std::size_t laenge_;
+    std::size_t anzahl_ = 0;
+    std::vector<int> werte_;
+    std::vector<Platz> plaetze_;  // a power of two, at most half used
+};
+
+}  // namespace talvekrules_42_0
