@@ -54,6 +54,10 @@ public:
 
     /// Same name bytes, indices and sub-area.
     bool operator==(const talvekrules_42_0::IIdentifier& anderer) const;
+    /// The same for two of this class; without it C++20 finds the comparison ambiguous.
+    bool operator==(const ZABIdentifier& anderer) const {
+        return *this == static_cast<const talvekrules_42_0::IIdentifier&>(anderer);
+    }
     /// The order of a block's values: name bytes (a prefix first), then sub-area, then indices
     /// element by element (a shorter prefix first).
     bool less(const talvekrules_42_0::IIdentifier& anderer) const;
