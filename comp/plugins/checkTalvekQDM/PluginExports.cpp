@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "embedded/druckvorlage.h"
 #include "plugin2/IPluginContext.h"
 #include "plugin2/IPluginRegistry.h"
 #include "plugin2/IProcessingInfoService.h"
@@ -69,11 +70,12 @@ TALVEK_EXPORT void varo_plugin_get_types(std::list<int>& typen) {
 TALVEK_EXPORT varo::plugin2::iface::ITalvekDataProcessingService*
 varo_plugin_get_talvekdataprocessing_service(IPluginContext* kontext) {
     Kontext gehalten(kontext);
-    // The module holds no print template yet, so the service prints nothing: its print answers
-    // 610001863 as the data-header service's does.
+    const varo::zab2::GespeicherteVorlage druckvorlage{embedded::druckvorlage::bytes,
+                                                       sizeof embedded::druckvorlage::bytes,
+                                                       embedded::druckvorlage::uncompressedSize};
     return new varo::talvekqdm::TalvekQDMProcessingService(
-        std::move(gehalten), varo::talvekqdm::kEmpfaengerId, varo::talvekqdm::kEmpfaenger, nullptr,
-        0, 0, true);
+        std::move(gehalten), varo::talvekqdm::kEmpfaengerId, varo::talvekqdm::kEmpfaenger,
+        druckvorlage, true);
 }
 
 TALVEK_EXPORT varo::plugin2::iface::IProcessingInfoService*
