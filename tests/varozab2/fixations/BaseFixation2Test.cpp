@@ -101,6 +101,11 @@ TEST_F(BaseFixation2Test, RefusesAStateWithoutServicePrintDataOrGlobalVariables)
         }
         EXPECT_TRUE(d.exports.getVariables().empty());
     }
+    EXPECT_THROW(fixation.exportProgrammversion(nullptr, z.global, &z.parameter, &z.exports),
+                 PrintException);
+    z.printDaten.steuerfall = nullptr;
+    EXPECT_THROW(fixation.exportUebermittlungszeitpunkt(&z.printDaten, &z.exports),
+                 PrintException);
 }
 
 TEST_F(BaseFixation2Test, CountsOnlyMarkersOtherThanTheZeroFormsAsTestCases) {

@@ -80,7 +80,7 @@ void BaseFixation2::evaluate(FormatState* state, std::list<std::string> /*liste*
         throw PrintException("Keine globalen Variablen gefunden - BaseFixation wird abgebrochen",
                              kQuelldatei, 109);
     }
-    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(*printDaten);
+    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(printDaten);
 
     exportSigniert(global, printDaten);
     exportTestfall(service, exports);
@@ -107,7 +107,7 @@ bool BaseFixation2::isSigniert(IPrintDaten* printDaten) {
         hostLog(kFehler, "Kein Steuerfall übergeben!");
         throw PrintException("Kein Steuerfall übergeben! - Abbruch.", kQuelldatei, 663);
     }
-    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(*printDaten);
+    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(printDaten);
     hostLog(kDetail, "Steuerfall Versandart: " + steuerfall.getVersandart());
     return steuerfall.istSigniert();
 }
@@ -121,7 +121,7 @@ void BaseFixation2::exportSigniert(BaseIntrusivePtr<FormatStateVariables>& globa
                 "Ausdruck gilt bereits als signiert: " + v::textVariable(*global, v::kIstSigniert));
         return;
     }
-    hostLog(kDetail, "Steuerfall Versandart: " + steuerfallVon(*printDaten).getVersandart());
+    hostLog(kDetail, "Steuerfall Versandart: " + steuerfallVon(printDaten).getVersandart());
     global->setStringVariable(v::kIstSigniert, signiert ? v::kJa : v::kNein);
     hostLog(kDetail, signiert ? "Ausdruck gilt als signiert" : "Ausdruck gilt als nicht signiert");
 }
@@ -133,7 +133,7 @@ void BaseFixation2::exportTestfall(BaseIntrusivePtr<DataSetServiceVARODataImpl> 
         hostLog(kFehler, "Steuerfall ist nicht gesetzt!");
         return;
     }
-    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(*printDaten);
+    const plugin2::iface::ISteuerfall& steuerfall = steuerfallVon(printDaten);
     const std::string& testmerker = steuerfall.getTestmerker();
     exports->setStringVariable(v::kTestmerker, testmerker);
     hostLog(kDetail, "Testmerker: " + testmerker);

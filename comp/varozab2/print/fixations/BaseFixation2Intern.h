@@ -16,10 +16,11 @@ inline constexpr int kDetail = 1;
 inline constexpr int kWarnung = 3;
 inline constexpr int kFehler = 4;
 
-/// The case object of the print data. The host always supplies one; a print data object without
-/// it is refused as a missing case.
-inline plugin2::iface::ISteuerfall& steuerfallVon(const IPrintDaten& printDaten) {
-    plugin2::iface::ISteuerfall* steuerfall = printDaten.getSteuerfall();
+/// The case object of the print data. The host always supplies both; print data or a case
+/// object that is missing is refused as a missing case.
+inline plugin2::iface::ISteuerfall& steuerfallVon(const IPrintDaten* printDaten) {
+    plugin2::iface::ISteuerfall* steuerfall =
+        printDaten == nullptr ? nullptr : printDaten->getSteuerfall();
     if (steuerfall == nullptr) {
         throw PrintException("Kein Steuerfall übergeben! - Abbruch.", kQuelldatei, 663);
     }

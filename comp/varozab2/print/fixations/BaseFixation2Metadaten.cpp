@@ -50,7 +50,7 @@ bool liesZeitpunkt(const std::string& text, util::VaroDate& zeitpunkt) {
 void BaseFixation2::exportProgrammversion(IPrintDaten* printDaten,
                                           BaseIntrusivePtr<FormatStateVariables>& global,
                                           SimplyTypedMap* /*parameter*/, SimplyTypedMap* exports) {
-    const std::string& fusstext = steuerfallVon(*printDaten).getFusstext();
+    const std::string& fusstext = steuerfallVon(printDaten).getFusstext();
     if (!fusstext.empty()) {
         exports->setStringVariable(v::kFusstext, fusstext);
     }
@@ -83,7 +83,7 @@ void BaseFixation2::exportUebermittlungszeitpunkt(IPrintDaten* printDaten,
         hostLog(kFehler, "Steuerfall ist nicht gesetzt!");
         return;
     }
-    const std::string& text = steuerfallVon(*printDaten).getUebermittlungszeitpunkt();
+    const std::string& text = steuerfallVon(printDaten).getUebermittlungszeitpunkt();
     if (text.empty()) {
         hostLog(kDetail, "Uebermittlungszeitpunkt nicht gesetzt!");
         return;
