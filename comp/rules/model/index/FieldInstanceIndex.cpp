@@ -71,8 +71,7 @@ template <class Id, class Text>
 void FieldInstanceIndex::speichereWert(Id&& id, Text&& anzeige, Text&& intern) {
     indexFieldStore_->registerValue(id, intern);
     updateMaxima(id);
-    values_.try_emplace(std::forward<Id>(id), std::forward<Text>(anzeige),
-                        std::forward<Text>(intern));
+    values_.fuegeEin(std::forward<Id>(id), std::forward<Text>(anzeige), std::forward<Text>(intern));
 }
 
 void FieldInstanceIndex::registerValue(const RtInternalIdentifier& id, const std::string& anzeige,

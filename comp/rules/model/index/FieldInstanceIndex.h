@@ -13,6 +13,7 @@
 #include "rules/model/identifiers/RtInternalIdentifier.h"
 #include "rules/model/index/IndexTupleRegistry.h"
 #include "rules/model/index/UsbNumberMap.h"
+#include "rules/model/index/WertTabelle.h"
 
 namespace talvekrules_42_0 {
 
@@ -178,7 +179,7 @@ public:
     void markField(const std::string& uniqueName) { getEntry(uniqueName).markiert = true; }
 
 private:
-    using Werte = std::pair<std::string, std::string>;  // display form, internal form
+    using Werte = WertTabelle::Werte;
 
     /// What updating the maxima asks of a field, looked up once per name: the metadata only
     /// reads while the index is filled. Entry and group are found on the first value with
@@ -204,7 +205,7 @@ private:
                                 const std::vector<int>& aktuelleIndizes) const;
 
     EntryMap entries_;
-    std::unordered_map<RtInternalIdentifier, Werte, RtInternalIdentifierHash> values_;
+    WertTabelle values_;
     std::set<RtInternalIdentifier> instances_;
     std::set<RtExternalIdentifier> seen_;
     ValuePaths valuePaths_;

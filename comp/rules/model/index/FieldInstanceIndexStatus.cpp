@@ -115,8 +115,7 @@ RtInternalIdentifier FieldInstanceIndex::keyFieldIdentifier(const RtInternalIden
 
 const FieldInstanceIndex::Werte* FieldInstanceIndex::findWerte(
     const RtInternalIdentifier& id) const {
-    const auto it = id.getSemanticIndex().isLeer() ? values_.find(id) : values_.find(normalize(id));
-    return it == values_.end() ? nullptr : &it->second;
+    return id.getSemanticIndex().isLeer() ? values_.finde(id) : values_.finde(normalize(id));
 }
 
 bool FieldInstanceIndex::hasValue(const RtInternalIdentifier& id) const {

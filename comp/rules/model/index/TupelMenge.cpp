@@ -4,25 +4,20 @@
 #include <limits>
 #include <stdexcept>
 
+#include "rules/model/index/HashMischung.h"
+
 namespace talvekrules_42_0 {
 
 namespace {
 
 constexpr std::size_t kAnfangsGroesse = 64;
 
-std::uint64_t mische(std::uint64_t h) {
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    h ^= h >> 32;
-    return h;
-}
-
 }  // namespace
 
 std::uint32_t TupelMenge::hashVon(const int* tupel) const {
     std::uint64_t h = laenge_;
     for (std::size_t i = 0; i < laenge_; ++i) {
-        h = mische((h ^ static_cast<std::uint32_t>(tupel[i])) * 0x9e3779b97f4a7c15ULL);
+        h = mischeHash((h ^ static_cast<std::uint32_t>(tupel[i])) * 0x9e3779b97f4a7c15ULL);
     }
     return static_cast<std::uint32_t>(h);
 }

@@ -1,0 +1,45 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rules/model/index/WertTabelle.h"
+
+namespace talvekrules_42_0 {
+namespace {
+
+RtInternalIdentifier feld(int zeile, int usb = 1) {
+    return RtInternalIdentifier("Betrag", std::vector<int>{1, zeile}, usb);
+}
+
+TEST(WertTabelleTest, FindsEveryValueAcrossGrowthAndKeepsTheFirst) {
+    WertTabelle tabelle;
+    EXPECT_EQ(tabelle.finde(feld(1)), nullptr);
+    for (int zeile = 1; zeile <= 3000; ++zeile) {
+        tabelle.fuegeEin(feld(zeile), std::to_string(zeile), "i" + std::to_string(zeile));
+    }
+    std::string spaet = "spaet";
+    tabelle.fuegeEin(feld(7), std::move(spaet), std::string("x"));
+    for (int zeile = 1; zeile <= 3000; ++zeile) {
+        const WertTabelle::Werte* werte = tabelle.finde(feld(zeile));
+        ASSERT_NE(werte, nullptr) << zeile;
+        EXPECT_EQ(werte->first, std::to_string(zeile));
+        EXPECT_EQ(werte->second, "i" + std::to_string(zeile));
+    }
+    EXPECT_EQ(spaet, "spaet");  // not kept, so not taken over
+    EXPECT_EQ(tabelle.finde(feld(3001)), nullptr);
+    EXPECT_EQ(tabelle.finde(feld(1, 2)), nullptr);
+    EXPECT_EQ(tabelle.finde(RtInternalIdentifier("Datum", std::vector<int>{1, 1}, 1)), nullptr);
+}
+
+TEST(WertTabelleTest, ReserveKeepsWhatIsHeld) {
+    WertTabelle tabelle;
+    tabelle.fuegeEin(feld(1), std::string("a"), std::string("b"));
+    tabelle.reserve(10000);
+    tabelle.reserve(0);
+    ASSERT_NE(tabelle.finde(feld(1)), nullptr);
+    EXPECT_EQ(tabelle.finde(feld(1))->second, "b");
+}
+
+}  // namespace
+}  // namespace talvekrules_42_0
