@@ -1,18 +1,11 @@
 #include "rules/model/index/TupelMenge.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "rules/model/index/HashMischung.h"
+#include "rules/model/index/HashPlaetze.h"
 
 namespace talvekrules_42_0 {
-
-namespace {
-
-constexpr std::size_t kAnfangsGroesse = 64;
-
-}  // namespace
 
 std::uint32_t TupelMenge::hashVon(const int* tupel) const {
     std::uint64_t h = laenge_;
@@ -28,13 +21,7 @@ bool TupelMenge::gleich(std::uint32_t nummer, const int* tupel) const {
 }
 
 std::size_t TupelMenge::suche(const int* tupel, std::uint32_t hash) const {
-    const std::size_t maske = plaetze_.size() - 1;
-    for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
-        const Platz& platz = plaetze_[i];
-        if (platz.nummer == 0 || (platz.hash == hash && gleich(platz.nummer, tupel))) {
-            return i;
-        }
-    }
+    return suchePlatz(plaetze_, hash, [&](std::uint32_t nummer) { return gleich(nummer, tupel); });
 }
 
 bool TupelMenge::contains(const int* tupel) const {
@@ -42,11 +29,9 @@ bool TupelMenge::contains(const int* tupel) const {
 }
 
 bool TupelMenge::insert(const int* tupel) {
-    if ((anzahl_ + 1) * 2 > plaetze_.size()) {
-        wachse();
-    }
+    machePlatzFuer(plaetze_, anzahl_ + 1);
     const std::uint32_t hash = hashVon(tupel);
-    Platz& platz = plaetze_[suche(tupel, hash)];
+    HashPlatz& platz = plaetze_[suche(tupel, hash)];
     if (platz.nummer != 0) {
         return false;
     }
@@ -56,22 +41,6 @@ bool TupelMenge::insert(const int* tupel) {
     werte_.insert(werte_.end(), tupel, tupel + laenge_);
     platz = {hash, static_cast<std::uint32_t>(++anzahl_)};
     return true;
-}
-
-void TupelMenge::wachse() {
-    std::vector<Platz> alt(std::max(kAnfangsGroesse, plaetze_.size() * 2));
-    alt.swap(plaetze_);
-    const std::size_t maske = plaetze_.size() - 1;
-    for (const Platz& platz : alt) {
-        if (platz.nummer == 0) {
-            continue;
-        }
-        std::size_t i = platz.hash & maske;
-        while (plaetze_[i].nummer != 0) {
-            i = (i + 1) & maske;
-        }
-        plaetze_[i] = platz;
-    }
 }
 
 }  // namespace talvekrules_42_0

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/model/index/HashPlaetze.h"
+
 namespace talvekrules_42_0 {
 
 /// A set of index tuples of one fixed length, kept in one block of numbers with an open-addressed
@@ -23,21 +25,15 @@ public:
     const int* tupel(std::size_t i) const { return werte_.data() + i * laenge_; }
 
 private:
-    struct Platz {
-        std::uint32_t hash = 0;
-        std::uint32_t nummer = 0;  // position + 1; 0 marks a free slot
-    };
-
     std::uint32_t hashVon(const int* tupel) const;
     /// The slot holding the tuple, or the free slot where it belongs.
     std::size_t suche(const int* tupel, std::uint32_t hash) const;
     bool gleich(std::uint32_t nummer, const int* tupel) const;
-    void wachse();
 
     std::size_t laenge_;
     std::size_t anzahl_ = 0;
     std::vector<int> werte_;
-    std::vector<Platz> plaetze_;  // a power of two, at most half used
+    std::vector<HashPlatz> plaetze_;
 };
 
 }  // namespace talvekrules_42_0

@@ -1,49 +1,26 @@
 #include "rules/model/index/WertTabelle.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "rules/model/index/HashMischung.h"
-
 namespace talvekrules_42_0 {
-
-namespace {
-
-constexpr std::size_t kAnfangsGroesse = 64;
-
-}  // namespace
 
 std::uint32_t WertTabelle::hashVon(const RtInternalIdentifier& id) {
     return static_cast<std::uint32_t>(mischeHash(id.hash()));
 }
 
 void WertTabelle::reserve(std::size_t anzahl) {
-    std::size_t groesse = kAnfangsGroesse;
-    while (groesse < anzahl * 2) {
-        groesse *= 2;
-    }
-    if (groesse > plaetze_.size()) {
-        wachse(groesse);
-    }
+    machePlatzFuer(plaetze_, anzahl);
 }
 
-std::size_t WertTabelle::sucheIn(const std::vector<Platz>& plaetze, const RtInternalIdentifier& id,
-                                 std::uint32_t hash) const {
-    const std::size_t maske = plaetze.size() - 1;
-    for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
-        const Platz& platz = plaetze[i];
-        if (platz.nummer == 0 || (platz.hash == hash && eintraege_[platz.nummer - 1].id == id)) {
-            return i;
-        }
-    }
+std::size_t WertTabelle::sucheIn(const RtInternalIdentifier& id, std::uint32_t hash) const {
+    return suchePlatz(plaetze_, hash,
+                      [&](std::uint32_t nummer) { return eintraege_[nummer - 1].id == id; });
 }
 
 std::size_t WertTabelle::suche(const RtInternalIdentifier& id, std::uint32_t hash) {
-    if ((eintraege_.size() + 1) * 2 > plaetze_.size()) {
-        wachse(std::max(kAnfangsGroesse, plaetze_.size() * 2));
-    }
-    return sucheIn(plaetze_, id, hash);
+    machePlatzFuer(plaetze_, eintraege_.size() + 1);
+    return sucheIn(id, hash);
 }
 
 void WertTabelle::belege(std::size_t platz, std::uint32_t hash) {
@@ -58,24 +35,8 @@ const WertTabelle::Werte* WertTabelle::finde(const RtInternalIdentifier& id) con
     if (eintraege_.empty()) {
         return nullptr;
     }
-    const Platz& platz = plaetze_[sucheIn(plaetze_, id, hashVon(id))];
+    const HashPlatz& platz = plaetze_[sucheIn(id, hashVon(id))];
     return platz.nummer == 0 ? nullptr : &eintraege_[platz.nummer - 1].werte;
-}
-
-void WertTabelle::wachse(std::size_t groesse) {
-    std::vector<Platz> alt(groesse);
-    alt.swap(plaetze_);
-    const std::size_t maske = plaetze_.size() - 1;
-    for (const Platz& platz : alt) {
-        if (platz.nummer == 0) {
-            continue;
-        }
-        std::size_t i = platz.hash & maske;
-        while (plaetze_[i].nummer != 0) {
-            i = (i + 1) & maske;
-        }
-        plaetze_[i] = platz;
-    }
 }
 
 }  // namespace talvekrules_42_0

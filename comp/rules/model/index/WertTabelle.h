@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/model/identifiers/RtInternalIdentifier.h"
+#include "rules/model/index/HashPlaetze.h"
 
 namespace talvekrules_42_0 {
 
@@ -42,23 +43,17 @@ private:
         RtInternalIdentifier id;
         Werte werte;
     };
-    struct Platz {
-        std::uint32_t hash = 0;
-        std::uint32_t nummer = 0;  // position + 1; 0 marks a free slot
-    };
 
     static std::uint32_t hashVon(const RtInternalIdentifier& id);
     /// The slot holding the identifier, or the free slot where it belongs; grows the table first
     /// when it is half full.
     std::size_t suche(const RtInternalIdentifier& id, std::uint32_t hash);
-    std::size_t sucheIn(const std::vector<Platz>& plaetze, const RtInternalIdentifier& id,
-                        std::uint32_t hash) const;
+    std::size_t sucheIn(const RtInternalIdentifier& id, std::uint32_t hash) const;
     /// Records the entry just added in the free slot found for it.
     void belege(std::size_t platz, std::uint32_t hash);
-    void wachse(std::size_t groesse);
 
     std::deque<Eintrag> eintraege_;
-    std::vector<Platz> plaetze_;  // a power of two, at most half used
+    std::vector<HashPlatz> plaetze_;
 };
 
 }  // namespace talvekrules_42_0
