@@ -29,8 +29,9 @@ TEST(DatenverarbeitungsHilfen, CollectsFieldsOfAContainerBeforeThoseOfItsChildre
     for (const char* pfad : {"/A/a1", "/A/a2", "/A/B/b1", "/A/C/c1"}) {
         meta.feld(pfad);
     }
-    const auto felder = [&](std::vector<std::string> pfade) {
+    const auto felder = [&](const std::vector<std::string>& pfade) {
         std::vector<const IMetaFeld*> liste;
+        liste.reserve(pfade.size());
         for (const std::string& pfad : pfade) {
             liste.push_back(meta.feldZeiger(pfad));
         }

@@ -25,8 +25,10 @@ std::vector<std::string> inhalt(const ZABDaten& block) {
         for (const int index : id.getIndizes()) {
             indizes += (indizes.empty() ? "" : ",") + std::to_string(index);
         }
-        zeilen.push_back(id.getName() + "[" + indizes + "]@" + std::to_string(id.getUsb()) + "=" +
-                         wert);
+        std::string zeile = id.getName();
+        zeile += "[" + indizes + "]@";
+        zeile += std::to_string(id.getUsb()) + "=";
+        zeilen.push_back(zeile + wert);
     }
     return zeilen;
 }

@@ -78,6 +78,8 @@ void ZABDaten::addText(const std::string& text) {
     textListe.push_back(text);
 }
 
+// The value is moved into the map when it is stored; the check cannot see through try_emplace.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool ZABDaten::fuegeWertEin(const IIdentifier* feld, std::string wert) {
     return felder.try_emplace(schluesselFuer(feld), std::move(wert)).second;
 }

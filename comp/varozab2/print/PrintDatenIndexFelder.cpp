@@ -48,21 +48,27 @@ std::vector<std::string> umgebendeContainer(const std::string& name) {
     return pfade;
 }
 
+/// Sorts number texts by their value, keeping equal values in their order. A text that is not
+/// an integer throws boost::bad_lexical_cast.
+void sortiereAlsZahlen(std::vector<std::string>& werte) {
+    std::vector<std::pair<long long, std::string>> zahlen;
+    zahlen.reserve(werte.size());
+    for (std::string& wert : werte) {
+        zahlen.emplace_back(boost::lexical_cast<long long>(wert), std::move(wert));
+    }
+    std::stable_sort(zahlen.begin(), zahlen.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < werte.size(); ++k) {
+        werte[k] = std::move(zahlen[k].second);
+    }
+}
+
 /// Values present in the block, in print order: numbers by value, other texts by their bytes.
 /// A repeated value keeps the position of its first occurrence.
 void positionenAusWerten(std::vector<std::string> werte, bool alsZahl,
                          std::map<std::string, std::uint32_t>& positionen) {
     if (alsZahl) {
-        std::vector<std::pair<long long, std::string>> zahlen;
-        for (std::string& wert : werte) {
-            zahlen.emplace_back(boost::lexical_cast<long long>(wert), std::move(wert));
-        }
-        std::stable_sort(zahlen.begin(), zahlen.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        werte.clear();
-        for (auto& [zahl, wert] : zahlen) {
-            werte.push_back(std::move(wert));
-        }
+        sortiereAlsZahlen(werte);
     } else {
         std::sort(werte.begin(), werte.end());
     }
