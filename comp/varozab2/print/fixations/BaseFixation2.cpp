@@ -1,7 +1,6 @@
 #include "varozab2/print/fixations/BaseFixation2.h"
 
 #include <array>
-#include <utility>
 
 #include <boost/lexical_cast.hpp>
 
