@@ -195,6 +195,8 @@ private:
     void speichereWert(Id&& id, Text&& anzeige, Text&& intern);
     void registerParents(const RtInternalIdentifier& id);
     void updateMaxima(const RtInternalIdentifier& id);
+    /// Raises the entry of the parent tuple in elternTupel_ to `index`, adding it when missing.
+    void merkeLetztenIndex(std::map<std::vector<int>, int>& letzte, int index);
     FeldMerkmale& merkmale(const std::string& name);
     PathInstances& gruppeVon(FeldMerkmale& feld, const std::string& name);
     const Werte* findWerte(const RtInternalIdentifier& id) const;

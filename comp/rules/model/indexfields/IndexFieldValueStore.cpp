@@ -1,6 +1,7 @@
 #include "rules/model/indexfields/IndexFieldValueStore.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <boost/any.hpp>
 
@@ -33,10 +34,48 @@ IndexFieldValueStore::IndexFieldValueStore(const IMetaDataValidierung* metadaten
 }
 
 void IndexFieldValueStore::registerValue(const RtInternalIdentifier& id, const std::string& wert) {
-    if (metadaten->isIndexField(id.getName())) {
+    FeldAnteil& feld = anteil(id.getName());
+    if (feld.indexFeld) {
         registerKeyValue(id, wert);
     }
     registerInstanceNumbers(id);
+}
+
+// The metadata's answers for a field are kept from its first value on.
+IndexFieldValueStore::FeldAnteil& IndexFieldValueStore::anteil(const std::string& uniqueName) {
+    if (const auto it = anteile.find(uniqueName); it != anteile.end()) {
+        return it->second;
+    }
+    FeldAnteil feld;
+    feld.indexFeld = metadaten->isIndexField(uniqueName);
+    if (metadaten->hatIndexFields()) {
+        const std::string& pfad = metadaten->getPfadName(uniqueName);
+        const std::string container =
+            metadaten->hatMetaContainer(pfad) ? pfad : getElternPfad(pfad);
+        for (const std::string& indexFeld : getIndexFieldPaths(container)) {
+            const int s = zaehleSchraegstriche(indexFeld);
+            if (s >= 2) {
+                feld.zaehlstellen.push_back({&indexFeld, static_cast<std::size_t>(s - 2)});
+            }
+        }
+    }
+    return anteile.emplace(uniqueName, std::move(feld)).first->second;
+}
+
+void IndexFieldValueStore::zaehle(Zaehlstelle& stelle, const std::vector<int>& indizes) {
+    if (indizes.size() <= stelle.stelle) {
+        return;
+    }
+    if (stelle.instanzen == nullptr) {
+        stelle.instanzen = &instances[*stelle.indexFeld];
+    }
+    const auto stellePos = static_cast<std::ptrdiff_t>(stelle.stelle);
+    fuehrendPuffer.assign(indizes.begin(), indizes.begin() + stellePos);
+    auto it = stelle.instanzen->lower_bound(fuehrendPuffer);
+    if (it == stelle.instanzen->end() || it->first != fuehrendPuffer) {
+        it = stelle.instanzen->emplace_hint(it, fuehrendPuffer, std::set<int>());
+    }
+    it->second.insert(indizes[stelle.stelle]);
 }
 
 void IndexFieldValueStore::registerKeyValue(const RtInternalIdentifier& id,
@@ -51,20 +90,8 @@ void IndexFieldValueStore::registerKeyValue(const RtInternalIdentifier& id,
 }
 
 void IndexFieldValueStore::registerInstanceNumbers(const RtInternalIdentifier& id) {
-    if (!metadaten->hatIndexFields()) {
-        return;
-    }
-    const std::string& pfad = metadaten->getPfadName(id.getName());
-    const std::string container = metadaten->hatMetaContainer(pfad) ? pfad : getElternPfad(pfad);
-    const std::vector<int>& indizes = id.getIndizes();
-    for (const std::string& indexFeld : getIndexFieldPaths(container)) {
-        const int s = zaehleSchraegstriche(indexFeld);
-        if (s < 2 || indizes.size() < static_cast<std::size_t>(s - 1)) {
-            continue;
-        }
-        const auto gruppenStelle = static_cast<std::ptrdiff_t>(s - 2);
-        instances[indexFeld][std::vector<int>(indizes.begin(), indizes.begin() + gruppenStelle)]
-            .insert(indizes[static_cast<std::size_t>(gruppenStelle)]);
+    for (Zaehlstelle& stelle : anteil(id.getName()).zaehlstellen) {
+        zaehle(stelle, id.getIndizes());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
@@ -57,14 +58,34 @@ public:
     std::string normalizeKey(const std::string& uniqueName, const std::string& wert) const;
 
 private:
+    using Instanzen = std::map<std::vector<int>, std::set<int>>;
+
+    /// Where one index field counts the group instances of a field's values: the group number
+    /// stands at `stelle` of the indices, the leading indices before it.
+    struct Zaehlstelle {
+        const std::string* indexFeld;
+        std::size_t stelle;
+        Instanzen* instanzen = nullptr;  // found on first use; map nodes stay where they are
+    };
+    /// What registerValue asks of a field, looked up once per name: the metadata only reads
+    /// while the store is filled.
+    struct FeldAnteil {
+        bool indexFeld = false;
+        std::vector<Zaehlstelle> zaehlstellen;
+    };
+
+    FeldAnteil& anteil(const std::string& uniqueName);
+    void zaehle(Zaehlstelle& stelle, const std::vector<int>& indizes);
     const std::vector<const IMetaFeld*>& indexFelder(const std::string& containerPfad) const;
     bool hatStandardSchluessel(const std::string& uniqueName) const;
 
     const IMetaDataValidierung* metadaten;
     std::map<std::string, std::map<std::vector<int>, Schluessel>> keys;
-    std::map<std::string, std::map<std::vector<int>, std::set<int>>> instances;
+    std::map<std::string, Instanzen> instances;
     std::map<std::string, std::set<std::string>> pathCache;
     std::map<std::string, std::set<std::vector<int>>> delivered;
+    std::unordered_map<std::string, FeldAnteil> anteile;
+    std::vector<int> fuehrendPuffer;
 };
 
 }  // namespace talvekrules_42_0
