@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/evaluation/controller/Combiner.h"
+#include "rules/evaluation/controller/combiners/Combiner.h"
 #include "rules/evaluation/values/ZABRationalNumber.h"
 
 namespace talvekrules_42_0::NumberCombiner {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "rules/evaluation/controller/Combiner.h"
+#include "rules/evaluation/controller/combiners/Combiner.h"
 #include "rules/evaluation/values/ZABRationalNumber.h"
 
 namespace talvekrules_42_0 {

@@ -6,11 +6,11 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <gtest/gtest.h>
 
-#include "../Musterpruefung.h"
-#include "rules/evaluation/controller/DateCombiner.h"
-#include "rules/evaluation/controller/FirstValueCombinerString.h"
-#include "rules/evaluation/controller/NumberCombiner.h"
-#include "rules/evaluation/controller/NumberOfDifferentValuesCombiner.h"
+#include "../../Musterpruefung.h"
+#include "rules/evaluation/controller/combiners/DateCombiner.h"
+#include "rules/evaluation/controller/combiners/FirstValueCombinerString.h"
+#include "rules/evaluation/controller/combiners/NumberCombiner.h"
+#include "rules/evaluation/controller/combiners/NumberOfDifferentValuesCombiner.h"
 #include "rules/formats/zahl/FormatDefinitionZahl.h"
 
 namespace talvekrules_42_0 {

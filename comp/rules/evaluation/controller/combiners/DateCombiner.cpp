@@ -1,4 +1,4 @@
-#include "rules/evaluation/controller/DateCombiner.h"
+#include "rules/evaluation/controller/combiners/DateCombiner.h"
 
 namespace talvekrules_42_0 {
 

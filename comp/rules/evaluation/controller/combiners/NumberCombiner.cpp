@@ -1,4 +1,4 @@
-#include "rules/evaluation/controller/NumberCombiner.h"
+#include "rules/evaluation/controller/combiners/NumberCombiner.h"
 
 #include <boost/any.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
-#include "rules/evaluation/controller/Combiner.h"
+#include "rules/evaluation/controller/combiners/Combiner.h"
 #include "rules/evaluation/values/ZABDate.h"
 
 namespace talvekrules_42_0 {
