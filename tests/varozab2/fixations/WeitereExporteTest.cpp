@@ -118,6 +118,12 @@ TEST(Ausgabedateiname, JoinsItsPartsWithoutSeparators) {
     z.fall.vorschau = false;
     BaseFixation2().exportAusgabeDateiname(&z.fall, "", "", &z.exports);
     EXPECT_EQ(z.export_("varoprint.output.filename"), "QDM.pdf");
+    z.fall.datenart = "../x:y";
+    BaseFixation2().exportAusgabeDateiname(&z.fall, "out/", "", &z.exports);
+    EXPECT_EQ(z.export_("varoprint.output.filename"), "out/.._x_y.pdf");
+    z.fall.datenart = "..";
+    BaseFixation2().exportAusgabeDateiname(&z.fall, "out/", "", &z.exports);
+    EXPECT_EQ(z.export_("varoprint.output.filename"), "out/__.pdf");
 }
 
 /// Accepts only ten-digit numbers, which it groups.

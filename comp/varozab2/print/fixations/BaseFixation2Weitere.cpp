@@ -11,6 +11,7 @@
 #include "util/text/StringConversion.h"
 #include "util/text/StringUtils.h"
 #include "varozab2/logging/HostLog.h"
+#include "varozab2/print/PrintUtils.h"
 #include "varozab2/print/fixations/BaseFixation2.h"
 #include "varozab2/print/fixations/BaseFixation2Intern.h"
 #include "varozab2/print/fixations/DruckVariablen.h"
@@ -173,9 +174,11 @@ void BaseFixation2::exportAusgabeDateiname(plugin2::iface::ISteuerfall* steuerfa
         hostLog(kFehler, "Steuerfall ist nicht gesetzt!");
         return;
     }
+    // The data type comes from the data set: it must not choose the directory.
     exports->setStringVariable(v::kAusgabeDateiname,
-                               verzeichnis + steuerfall->getDatenart() + name +
-                                   (steuerfall->istVorschau() ? "_Preview" : "") + ".pdf");
+                               verzeichnis +
+                                   zab2::PrintUtils::alsDateinamensteil(steuerfall->getDatenart()) +
+                                   name + (steuerfall->istVorschau() ? "_Preview" : "") + ".pdf");
 }
 
 void BaseFixation2::exportUnterfallart(const std::string& text, SimplyTypedMap* exports) {
