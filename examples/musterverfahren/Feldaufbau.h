@@ -36,6 +36,16 @@ constexpr GeneratedFeldRecord pflicht(GeneratedFeldRecord r, const std::uint32_t
     return r;
 }
 
+/// The same record marked as mandatory in the form copies whose first index is in kopien (0 for
+/// every copy).
+template <std::size_t N>
+constexpr GeneratedFeldRecord vordruckPflicht(GeneratedFeldRecord r,
+                                              const std::uint32_t (&kopien)[N]) {
+    r.anzahlVordruckPflichtfeld = N;
+    r.vordruckPflichtfeld = kopien;
+    return r;
+}
+
 /// The same record marked as the field that identifies its group's instances.
 constexpr GeneratedFeldRecord indexFeld(GeneratedFeldRecord r) {
     r.indexField = true;

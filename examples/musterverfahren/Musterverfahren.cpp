@@ -22,6 +22,7 @@ std::unique_ptr<MetaDatenartVZApp> erzeugeMetadaten(const ITableCache& cache) {
         std::make_unique<MetaDatenartVZApp>(datenart(), felder(), regeln(), container(), &cache);
     // The characters a value may hold; the formal check refuses all others.
     root->getValidierung()->setZeichensatz(zeichensatz());
+    root->setAdditivPflichtfelder(lokalePflichtregeln(root->getValidierung()));
     return root;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "rules/api/metadata/records/GeneratedContainerRecord.h"
 #include "rules/api/metadata/records/GeneratedDatenartRecord.h"
@@ -8,6 +9,7 @@
 #include "rules/api/metadata/records/GeneratedRegelRecord.h"
 #include "rules/api/metadata/records/TableDescriptor.h"
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
+#include "rules/metadata/pflicht/MetaLokalePflichtInfo.h"
 
 // A sample procedure, written by hand the way a generator writes one: the records of one
 // made-up data type, "Spendenmeldung", in which a club reports the donations it received.
@@ -38,8 +40,11 @@ const GeneratedRegelRecord* const* regeln();
 /// The compressed reference tables, ended by a descriptor without data.
 const TableDescriptor* tabellen();
 
-/// The procedure's metadata with its allowed characters, built the way generated code builds
-/// it. The cache must hold the procedure's tables and outlive the root.
+/// The local mandatory-field rules, matched with the query object meta.
+std::vector<MetaLokalePflichtInfo> lokalePflichtregeln(const IMetaDataValidierung* meta);
+
+/// The procedure's metadata with its allowed characters and local mandatory-field rules, built the
+/// way generated code builds it. The cache must hold the procedure's tables and outlive the root.
 std::unique_ptr<MetaDatenartVZApp> erzeugeMetadaten(const ITableCache& cache);
 
 }  // namespace musterverfahren

@@ -74,9 +74,10 @@ constexpr GeneratedFeldRecord betrag() {
 }
 
 constexpr std::uint32_t kErsteZeile[] = {1};
+constexpr std::uint32_t kJedeKopie[] = {0};
 
 constexpr GeneratedFeldRecord kFelder[] = {
-    feld(20, "Nummer", "/Spenden/Nummer", 1, FormatcodeZahl, &kNummer),
+    vordruckPflicht(feld(20, "Nummer", "/Spenden/Nummer", 1, FormatcodeZahl, &kNummer), kJedeKopie),
     pflicht(indexFeld(feld(21, "SpenderName", "/Spenden/Spender/Name", 1, FormatcodeString,
                            &kSpenderName)),
             kErsteZeile),

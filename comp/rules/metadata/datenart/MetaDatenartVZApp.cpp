@@ -7,6 +7,7 @@
 #include "rules/metadata/datenart/DatenartDescriptor.h"
 #include "rules/metadata/datenart/MetaDataValidierungIntern.h"
 #include "rules/metadata/feld/MetaFeld.h"
+#include "rules/metadata/pflicht/MetaLokalePflichtInfo.h"
 #include "rules/metadata/struktur/MetaContainer.h"
 #include "rules/metadata/struktur/MetaRegel.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
@@ -133,6 +134,10 @@ IMetaDataValidierung* MetaDatenartVZApp::getValidierung() const {
     return validierung_.get();
 }
 
+void MetaDatenartVZApp::setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& regeln) {
+    entity_.setWert(KEY_AdditivPflichtfeld, regeln);
+}
+
 void MetaDatenartVZApp::setWertZuordnungen(const WertZuordnungen& tabellen) {
     if (&tabellen != &wertZuordnungen_) {
         wertZuordnungen_ = tabellen;
@@ -209,6 +214,19 @@ std::string MetaDatenartVZApp::getGruppenName(const RtInternalIdentifier& id) co
     }
     const IMetaContainer* gruppe = feld != nullptr ? feld->getOberstenContainer() : nullptr;
     return gruppe != nullptr ? gruppe->getName() : std::string();
+}
+
+std::vector<const MetaFeld*> MetaDatenartVZApp::getVordruckPflichtfelder(
+    const std::string& gruppe) const {
+    std::vector<const MetaFeld*> felder;
+    const auto it = vordruckPflichtNachGruppe_.find(gruppe);
+    if (it != vordruckPflichtNachGruppe_.end()) {
+        // Only fields of this root are entered there.
+        for (const IMetaFeld* feld : it->second) {
+            felder.push_back(static_cast<const MetaFeld*>(feld));
+        }
+    }
+    return felder;
 }
 
 }  // namespace talvekrules_42_0

@@ -29,6 +29,7 @@ class IZuordnungsDaten;
 class MetaContainer;
 class MetaDataValidierungIntern;
 class MetaFeld;
+class MetaLokalePflichtInfo;
 class MetaRegel;
 class RtInternalIdentifier;
 
@@ -74,6 +75,9 @@ public:
     boost::any getWertParams(const std::string& key,
                              const std::vector<boost::any>& params) const override;
 
+    /// Stores a copy of the local mandatory-field rules under "AdditivPflichtfeld"; the key
+    /// "PflichtFelder" answers nothing until they are set (an empty list is fine).
+    void setAdditivPflichtfelder(const std::vector<MetaLokalePflichtInfo>& regeln);
     /// Replaces the value-assignment tables.
     void setWertZuordnungen(const WertZuordnungen& tabellen);
     /// The root takes the reader over and deletes it with itself, or when another one replaces
@@ -106,6 +110,11 @@ public:
     /// The name of the group that holds the identifier's field (by unique name, else by path);
     /// empty when there is no such field.
     std::string getGruppenName(const RtInternalIdentifier& id) const;
+    /// The fields with a "Pflichtfeld" list or the mandatory-candidate flag; a field may stand
+    /// twice. Lives as long as the root.
+    const std::vector<const MetaFeld*>& getPflichtKandidaten() const { return pflichtKandidaten_; }
+    /// The group's fields with a "VordruckPflichtfeld" list; none for an unknown group.
+    std::vector<const MetaFeld*> getVordruckPflichtfelder(const std::string& gruppe) const;
 
 private:
     template <class T>
@@ -129,6 +138,7 @@ private:
     void veroeffentlicheSchluessel();
     void pruefeQuelldatenart(const std::string& key) const;
     boost::any sortiereDaten(const std::vector<boost::any>& params) const;
+    boost::any pflichtFelder(const std::vector<boost::any>& params) const;
 
     std::string name_;
     MetaEntity entity_;

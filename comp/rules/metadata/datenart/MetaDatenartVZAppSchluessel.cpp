@@ -10,8 +10,10 @@
 #include "rules/metadata/datenart/MetaDataValidierungIntern.h"
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
 #include "rules/metadata/feld/MetaFeld.h"
+#include "rules/metadata/pflicht/PflichtfeldErmittlung.h"
 #include "rules/metadata/struktur/MetaContainer.h"
 #include "rules/metadata/struktur/MetaRegel.h"
+#include "rules/model/identifiers/RtExternalIdentifier.h"
 
 // The keys of the root: what each constructor stores, the published list, and the answers of
 // getWert and getWertParams.
@@ -91,6 +93,54 @@ boost::any sucheNachText(const MetaDatenartVZApp& root, const Suche& suche,
                                  suche.erwartet + ").");
     }
     return suche.finde(root, *text);
+}
+
+std::set<RtInternalIdentifier> internePflichtAnfrage(const std::set<const IIdentifier*>& anfrage,
+                                                     const IMetaDataValidierung& meta) {
+    std::set<RtInternalIdentifier> intern;
+    for (const IIdentifier* id : anfrage) {
+        if (id == nullptr) {
+            throw std::invalid_argument("Identifier in Regelmenge ist null");
+        }
+        const std::string& pfad = id->getName();
+        if (!meta.hatMetaFeld(pfad)) {
+            throw std::invalid_argument("Feld <" + pfad + "> in Regelmenge nicht definiert");
+        }
+        intern.emplace(std::string(meta.getUniqueName(pfad)), std::vector<int>(id->getIndizes()),
+                       id->getUsb());
+    }
+    return intern;
+}
+
+// Not empty, and every USB number other than -2 the same.
+bool istAnnehmbar(const std::set<RtInternalIdentifier>& anfrage) {
+    int usb = -2;
+    for (const RtInternalIdentifier& id : anfrage) {
+        if (id.getUsb() == -2) {
+            continue;
+        }
+        if (usb != -2 && id.getUsb() != usb) {
+            return false;
+        }
+        usb = id.getUsb();
+    }
+    return !anfrage.empty();
+}
+
+// The receiver owns the identifiers; a failure halfway deletes those made so far.
+std::set<const IIdentifier*> externePflichtfelder(const std::set<RtInternalIdentifier>& intern,
+                                                  const IMetaDataValidierung& meta) {
+    std::vector<std::unique_ptr<IIdentifier>> erzeugt;
+    for (const RtInternalIdentifier& id : intern) {
+        erzeugt.push_back(
+            std::make_unique<RtExternalIdentifier>(std::string(meta.getPfadName(id.getName())),
+                                                   std::vector<int>(id.getIndizes()), id.getUsb()));
+    }
+    std::set<const IIdentifier*> out;
+    for (auto& id : erzeugt) {
+        out.insert(id.release());
+    }
+    return out;
 }
 
 template <class T>
@@ -231,13 +281,33 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key,
     if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
         pruefeQuelldatenart(key);
     }
-    if (key == KEY_PflichtFelder || key == KEY_ZuordnungEinfuelldaten ||
-        key == KEY_ZuordnungBenoetigteZielFelder || key == KEY_EinfuelldatenAusVorjahr ||
-        key == KEY_DatenuebernahmeInnerhalbVonVZ) {
+    if (key == KEY_PflichtFelder) {
+        return pflichtFelder(params);
+    }
+    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder ||
+        key == KEY_EinfuelldatenAusVorjahr || key == KEY_DatenuebernahmeInnerhalbVonVZ) {
         throw std::logic_error("Der Schluessel '" + key +
                                "' wird von dieser Laufzeit noch nicht beantwortet.");
     }
     return getWert(key);
+}
+
+// Every failure answers an empty value: callers ask this while a data set is being edited.
+boost::any MetaDatenartVZApp::pflichtFelder(const std::vector<boost::any>& params) const {
+    if (params.empty()) {
+        return {};
+    }
+    try {
+        const IMetaDataValidierung& meta = *validierung_;
+        const std::set<RtInternalIdentifier> anfrage = internePflichtAnfrage(
+            boost::any_cast<const std::set<const IIdentifier*>&>(params.front()), meta);
+        if (!istAnnehmbar(anfrage)) {
+            return {};
+        }
+        return externePflichtfelder(ermittlePflichtfelder(*this, anfrage), meta);
+    } catch (...) {
+        return {};
+    }
 }
 
 boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& params) const {
