@@ -38,12 +38,12 @@ bool istLetzterTag(const greg::date& datum) {
 
 /// t in the month with the given number (year * 12 + month - 1), its day cut to that month's
 /// length; with amEndeBleiben the last day of a month stays the last day.
-ptime imMonat(const ptime& t, std::int64_t monatsNummer, bool amEndeBleiben) {
-    const std::int64_t jahr = abgerundetGeteilt(monatsNummer, 12);
+ptime imMonat(const ptime& t, std::int64_t zielMonat, bool amEndeBleiben) {
+    const std::int64_t jahr = abgerundetGeteilt(zielMonat, 12);
     if (jahr < ERSTES_JAHR || jahr > LETZTES_JAHR) {
         throw greg::bad_year();
     }
-    const auto monat = static_cast<unsigned short>(monatsNummer - jahr * 12 + 1);
+    const auto monat = static_cast<unsigned short>(zielMonat - jahr * 12 + 1);
     const auto zielJahr = static_cast<unsigned short>(jahr);
     const greg::date start = t.date();
     const unsigned short letzter = greg::gregorian_calendar::end_of_month_day(zielJahr, monat);
