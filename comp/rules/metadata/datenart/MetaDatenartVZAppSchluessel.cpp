@@ -13,6 +13,7 @@
 #include "rules/metadata/pflicht/PflichtfeldErmittlung.h"
 #include "rules/metadata/struktur/MetaContainer.h"
 #include "rules/metadata/struktur/MetaRegel.h"
+#include "rules/metadata/zuordnung/Datenuebernahme.h"
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 
 // The keys of the root: what each constructor stores, the published list, and the answers of
@@ -284,8 +285,13 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key,
     if (key == KEY_PflichtFelder) {
         return pflichtFelder(params);
     }
-    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder ||
-        key == KEY_EinfuelldatenAusVorjahr || key == KEY_DatenuebernahmeInnerhalbVonVZ) {
+    if (key == KEY_EinfuelldatenAusVorjahr) {
+        return einfuelldatenAusVorjahr(*this, params);
+    }
+    if (key == KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return datenuebernahmeInnerhalbVonVZ(*this, params);
+    }
+    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
         throw std::logic_error("Der Schluessel '" + key +
                                "' wird von dieser Laufzeit noch nicht beantwortet.");
     }
