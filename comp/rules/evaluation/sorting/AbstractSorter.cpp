@@ -29,7 +29,7 @@ IDaten* AbstractSorter::sort(IDaten* daten, IErgebnis* ergebnis, ILogger* logger
     if (!baum.baue(*daten)) {
         QuovLoggerImpl(logger).warn(
             "Die Daten werden nicht sortiert, da beim Sortieren Werte "
-            "verloren gingen: " +
+            "verloren gehen wuerden: " +
             baum.getVerlust());
         return daten;
     }

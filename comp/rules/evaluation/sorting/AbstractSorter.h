@@ -22,7 +22,8 @@ public:
 
     /// `daten` comes back unchanged when the precondition fails, and when the sorted data could
     /// not hold every value of the input (two rows of one field, or two sub-areas, in one
-    /// instance); the latter is logged as a warning. Otherwise the caller gets a new data set
+    /// instance, or a value with more indices than its path has groups); the latter is logged
+    /// as a warning. Otherwise the caller gets a new data set
     /// and `daten` is deleted, once the new one stands: an exception leaves `daten` with the
     /// caller.
     IDaten* sort(IDaten* daten, IErgebnis* ergebnis, ILogger* logger) override;

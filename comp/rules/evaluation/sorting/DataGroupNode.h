@@ -31,8 +31,7 @@ public:
     /// Group path -> the instances of that group, in their current order.
     using Gruppen = std::map<std::string, std::vector<DataGroupNode>>;
 
-    /// `usb` is the sub-area of the values that create the node.
-    DataGroupNode(std::string name, std::int32_t instanz, std::int32_t usb);
+    DataGroupNode(std::string name, std::int32_t instanz);
     virtual ~DataGroupNode() = default;
     DataGroupNode(const DataGroupNode&) = default;
     DataGroupNode(DataGroupNode&&) noexcept = default;
@@ -50,9 +49,6 @@ public:
     /// Field path -> value.
     std::map<std::string, DataFieldNode> felder;
     Gruppen gruppen;
-    /// The sub-area the instance's values came from. The sorted data carry no sub-areas, so
-    /// values of two sub-areas must never meet in one node.
-    std::int32_t usb;
 };
 
 // The tree builder keeps the addresses of nested vectors, which survive only moves.

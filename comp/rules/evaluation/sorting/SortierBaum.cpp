@@ -74,13 +74,12 @@ bool SortierBaum::fuegeEin(const IIdentifier& id, std::string wert) {
     DataGroupNode::Gruppen* ebene = &wurzel;
     DataGroupNode* eltern = nullptr;
     std::string praefix;
-    std::size_t ende = 0;
     for (std::size_t k = 0; k + 1 < indizes.size(); ++k) {
-        ende = pfad.find('/', ende + 1);
-        if (ende == std::string::npos) {
-            return verliere("mehr Indizes als Gruppen bei " + beschreibe(id));
+        if (praefix.size() == pfad.size()) {
+            return verliere("mehr Indizes als Pfadteile bei " + beschreibe(id));
         }
-        praefix.assign(pfad, 0, ende);
+        // The next component; the last one makes the whole path a group of its own.
+        praefix.assign(pfad, 0, pfad.find('/', praefix.size() + 1));
         eltern = instanz((*ebene)[praefix], praefix, indizes[k], id.getUsb());
         if (eltern == nullptr) {
             return verliere("zwei Unterbereiche fallen zusammen bei " + beschreibe(id));
@@ -130,12 +129,12 @@ SortierBaum::Art SortierBaum::art(const std::string& pfad) {
 DataGroupNode* SortierBaum::instanz(std::vector<DataGroupNode>& liste, const std::string& gruppe,
                                     std::int32_t nummer, std::int32_t usb) {
     Positionen& bekannt = positionen[&liste];
-    const auto [position, neu] = bekannt.try_emplace(nummer, liste.size());
+    const auto [eintrag, neu] = bekannt.try_emplace(nummer, Position{liste.size(), usb});
     if (neu) {
-        liste.emplace_back(gruppe, nummer, usb);
+        liste.emplace_back(gruppe, nummer);
     }
-    DataGroupNode& knoten = liste[position->second];
-    return knoten.usb == usb ? &knoten : nullptr;
+    const Position& position = eintrag->second;
+    return position.usb == usb ? &liste[position.stelle] : nullptr;
 }
 
 std::unique_ptr<IDaten> SortierBaum::schreibe() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -15,11 +14,14 @@
 namespace talvekrules_42_0 {
 
 /// The sorter's tree of a data set: its group instances with their values, and the values that
-/// lie in no group instance, which the sort leaves as they are.
+/// lie in no group instance, which the sort leaves as they are. Every index but the last names
+/// an instance of the group whose path ends with the next component of the value's path; the
+/// whole path is the last such group.
 ///
 /// The sorted data name every field in row 1 and no sub-area. Where that would make two values
 /// of the input one (two rows of a field in one instance, or two sub-areas in one instance),
-/// the tree refuses the data set instead of losing one of them. One thread at a time.
+/// or a value has more indices than its path has groups for, the tree refuses the data set
+/// instead of losing a value. One thread at a time.
 class SortierBaum {
 public:
     explicit SortierBaum(const IMetaDataValidierung& meta);
@@ -38,7 +40,13 @@ public:
     std::unique_ptr<IDaten> schreibe() const;
 
 private:
-    using Positionen = std::unordered_map<std::int32_t, std::size_t>;
+    /// Where an instance stands in its list, and the sub-area of the values that made it. The
+    /// sorted data carry no sub-areas, so values of two sub-areas must never meet in one node.
+    struct Position {
+        std::size_t stelle;
+        std::int32_t usb;
+    };
+    using Positionen = std::unordered_map<std::int32_t, Position>;
     enum class Art { Feld, Gruppe };
 
     /// Whether the path names a field or a group, asked of the metadata once per path.

@@ -1,13 +1,17 @@
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../Musterpruefung.h"
 #include "rules/evaluation/sorting/StandardSorter.h"
+#include "support/model/FakeMetaDaten.h"
 
 namespace talvekrules_42_0::test {
 namespace {
@@ -170,6 +174,119 @@ TEST_F(StandardSorterTest, HandsBackDataWithFormalErrorsOrAnEarlierEntry) {
     EXPECT_EQ(ergebnis.getEintraege().size(), 1u);
 }
 
+/// A data set that hands out its values in reverse order, so that the values inside a group
+/// come before the group's own value.
+class UmgekehrteDaten : public DatenImpl {
+public:
+    IDatenIterator* getIterator() const override {
+        std::vector<std::pair<RtExternalIdentifier, std::string>> werte;
+        const std::unique_ptr<IDatenIterator> it(DatenImpl::getIterator());
+        for (; it->hasNext(); it->next()) {
+            werte.emplace_back(RtExternalIdentifier(it->getIdentifier()), it->getWert());
+        }
+        return new Rueckwaerts(std::vector(werte.rbegin(), werte.rend()));
+    }
+
+private:
+    class Rueckwaerts : public IDatenIterator {
+    public:
+        explicit Rueckwaerts(std::vector<std::pair<RtExternalIdentifier, std::string>> werte)
+            : werte(std::move(werte)) {}
+        bool hasNext() const override { return stelle < werte.size(); }
+        void next() override { ++stelle; }
+        const IIdentifier& getIdentifier() const override { return werte[stelle].first; }
+        std::string getWert() const override { return werte[stelle].second; }
+
+    private:
+        std::vector<std::pair<RtExternalIdentifier, std::string>> werte;
+        std::size_t stelle = 0;
+    };
+};
+
+/// Groups /G (up to 3) and /G/H (up to 4 per /G) with values of their own, as where field names
+/// are not unique; field F in up to 2 rows of /G/H sorts /G/H. T has no group level above it, L
+/// has one index more than its path has groups, M two.
+class GruppenSortierung : public testing::FakeMetaDaten {
+public:
+    GruppenSortierung() {
+        container({.pfad = "/G", .maxIndices = {3}});
+        container({.pfad = "/G/H", .maxIndices = {3, 4}});
+        feld({.uniqueName = "F", .pfad = "/G/H/F", .maxIndices = {3, 4, 2}, .format = &format});
+        feld({.uniqueName = "T", .pfad = "/T", .maxIndices = {2}, .format = &format});
+        feld({.uniqueName = "L", .pfad = "/G/L", .maxIndices = {3, 4, 2}, .format = &format});
+        feld({.uniqueName = "M", .pfad = "/G/M", .maxIndices = {3, 4, 2, 2}, .format = &format});
+        setZeichensatz({'a', 'b', 'c', 'g', 'h'});
+        sortierung["/G/H"] = {{"F", SortOrder::aufsteigend}};
+    }
+    const SortInfo& getSortInfo() const override { return sortierung; }
+
+private:
+    testing::FakeFormat format;
+    SortInfo sortierung;
+};
+
+Werte ohneUsb(std::initializer_list<std::pair<RtExternalIdentifier, std::string>> werte) {
+    Werte alle;
+    for (const auto& [feld, wert] : werte) {
+        alle.emplace(std::make_tuple(feld.getName(), feld.getIndizes(), -2), wert);
+    }
+    return alle;
+}
+
+TEST_F(StandardSorterTest, AGroupsOwnValueMovesWithItsInstanceWhateverTheOrderOfTheValues) {
+    GruppenSortierung meta;
+    StandardSorter gruppenSorter(&meta);
+    const auto fuelle = [](IDaten& daten) {
+        setze(daten, id("/G", {1}), "g");
+        setze(daten, id("/G/H", {1, 1}), "a");
+        setze(daten, id("/G/H/F", {1, 1, 1}), "c");
+        setze(daten, id("/G/H", {1, 2}), "b");
+        setze(daten, id("/G/H/F", {1, 2, 2}), "a");
+        setze(daten, id("/G/H/F", {1, 3, 1}), "b");
+        setze(daten, id("/T", {2}), "h");
+    };
+    const Werte erwartet = ohneUsb({
+        {id("/G", {1}), "g"},
+        {id("/G/H", {1, 1}), "b"},
+        {id("/G/H/F", {1, 1, 1}), "a"},
+        {id("/G/H/F", {1, 2, 1}), "b"},
+        {id("/G/H", {1, 3}), "a"},
+        {id("/G/H/F", {1, 3, 1}), "c"},
+        {id("/T", {2}), "h"},
+    });
+    std::vector<std::unique_ptr<DatenImpl>> eingaben;
+    eingaben.push_back(std::make_unique<DatenImpl>());
+    eingaben.push_back(std::make_unique<UmgekehrteDaten>());
+    for (std::unique_ptr<DatenImpl>& daten : eingaben) {
+        fuelle(*daten);
+        IDaten* eingabe = daten.get();
+        const std::unique_ptr<IDaten> sortiert(
+            gruppenSorter.sort(daten.release(), &ergebnis, &logger));
+        ASSERT_NE(sortiert.get(), eingabe) << ergebnis.getEintraege().size();
+        EXPECT_EQ(alleWerte(*sortiert), erwartet);
+    }
+    EXPECT_TRUE(logger.warnungen.empty());
+}
+
+TEST_F(StandardSorterTest, IndicesBeyondThePathsGroupsEndAtTheWholePathThenStop) {
+    GruppenSortierung meta;
+    StandardSorter gruppenSorter(&meta);
+    // One index more than the path has groups: the last group is named by the whole path.
+    auto eineMehr = std::make_unique<DatenImpl>();
+    setze(*eineMehr, id("/G/L", {1, 2, 2}), "a");
+    const std::unique_ptr<IDaten> sortiert(
+        gruppenSorter.sort(eineMehr.release(), &ergebnis, &logger));
+    EXPECT_EQ(alleWerte(*sortiert), ohneUsb({{id("/G/L", {1, 2, 1}), "a"}}));
+
+    // Two more: no group can hold the value, so the data stay as they are.
+    DatenImpl zweiMehr;
+    setze(zweiMehr, id("/G/M", {1, 1, 2, 2}), "a");
+    EXPECT_EQ(gruppenSorter.sort(&zweiMehr, &ergebnis, &logger), &zweiMehr);
+    EXPECT_EQ(alleWerte(zweiMehr).size(), 1u);
+    EXPECT_EQ(logger.warnungen.size(), 1u);
+    EXPECT_TRUE(ergebnis.getEintraege().empty());
+}
+
 /// Sorters that stand in the way of the frame.
 class OhneSchluessel : public StandardSorter {
 public:
@@ -190,6 +307,17 @@ protected:
     }
 };
 
+/// Lets through what the formal check would refuse.
+class OhneVorpruefung : public StandardSorter {
+public:
+    using StandardSorter::StandardSorter;
+
+protected:
+    bool pruefeVorbedingung(const SortInfo&, IDaten*, IErgebnis*, ILogger*) override {
+        return true;
+    }
+};
+
 TEST_F(StandardSorterTest, WithoutSortKeysNoCheckRuns) {
     OhneSchluessel ohne(muster.meta());
     DatenImpl daten;
@@ -200,12 +328,31 @@ TEST_F(StandardSorterTest, WithoutSortKeysNoCheckRuns) {
 
 TEST_F(StandardSorterTest, AnExceptionLeavesTheInputWithTheCaller) {
     ScheitertNachAufbau scheitert(muster.meta());
-    bool geloescht = false;
-    auto daten = std::make_unique<BeobachteteDaten>(&geloescht);
-    setze(*daten, id("/Spenden/Spender/Name", spender(1), 1), "Anna");
-    EXPECT_THROW(scheitert.sort(daten.get(), &ergebnis, nullptr), std::runtime_error);
-    EXPECT_FALSE(geloescht);
-    EXPECT_EQ(alleWerte(*daten).size(), 1u);
+    OhneVorpruefung ungeprueft(muster.meta());
+    struct Fall {
+        ISorter* sorter;
+        const char* pfad;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {&scheitert, "/Spenden/Spender/Name", "Aufbau gescheitert"},
+        {&ungeprueft, "/Spenden/Spender/Unbekannt",
+         "Entity '/Spenden/Spender/Unbekannt' was not found in the generated code."},
+    };
+    for (const Fall& fall : faelle) {
+        bool geloescht = false;
+        auto daten = std::make_unique<BeobachteteDaten>(&geloescht);
+        setze(*daten, id("/Spenden/Spender/Name", spender(1), 1), "Anna");
+        setze(*daten, id(fall.pfad, spender(2), 1), "Bert");
+        try {
+            fall.sorter->sort(daten.get(), &ergebnis, nullptr);
+            ADD_FAILURE() << fall.meldung;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), fall.meldung);
+        }
+        EXPECT_FALSE(geloescht) << fall.meldung;
+        EXPECT_EQ(alleWerte(*daten).size(), 2u) << fall.meldung;
+    }
 }
 
 TEST(StandardSorterThreadsTest, OneMetadataServesSortsOnSeveralThreads) {
@@ -228,6 +375,7 @@ TEST(StandardSorterThreadsTest, OneMetadataServesSortsOnSeveralThreads) {
 
     std::vector<Werte> ausgaben(4);
     std::vector<std::thread> threads;
+    threads.reserve(ausgaben.size());
     for (Werte& ausgabe : ausgaben) {
         threads.emplace_back(sortiereSpender, std::ref(ausgabe));
     }
