@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/metadata/zuordnung/IfCondition.h"
+#include "rules/metadata/zuordnung/RegelPruefEintrag.h"
 #include "rules/metadata/zuordnung/ZuordnungsHilfen.h"
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 
@@ -62,6 +63,34 @@ TEST(ZuordnungsHilfenTest, IndexListsLargestIndicesAndMembership) {
     EXPECT_FALSE(enthaeltIdentifier(menge, &andereUsb));
     EXPECT_FALSE(enthaeltIdentifier(menge, &kuerzer));
     EXPECT_FALSE(enthaeltIdentifier(menge, nullptr));
+}
+
+TEST(RegelPruefEintragTest, TargetsAreParsedAndAGroupEndsAtTheFirstInvalidEntry) {
+    const RegelPruefEintrag eintraege[] = {
+        {"Betrag[1,-1];Art[2,3]", Konvertierung(std::string("7")), true, false, IfCondition(0, "0"),
+         true},
+        {"Datum[-1]", Konvertierung(Konvertierungsart::NONE), false, true, IfCondition(), false},
+        {},
+        {"Nummer[1]", Konvertierung(Konvertierungsart::NONE), false, false, IfCondition(), false},
+    };
+    EXPECT_EQ(eintraege[0].getZielFelder(),
+              (std::vector<RtInternalIdentifier>{RtInternalIdentifier("Betrag", {1, -1}, -2),
+                                                 RtInternalIdentifier("Art", {2, 3}, -2)}));
+    EXPECT_EQ(eintraege[0].getKonvertierung().getKonstante(), "7");
+    EXPECT_TRUE(eintraege[0].istGueltig());
+    EXPECT_FALSE(eintraege[2].istGueltig());
+    EXPECT_TRUE(eintraege[2].getZielFelder().empty());
+    EXPECT_EQ(eintraege[2].getKonvertierung().getArt(), Konvertierungsart::NONE);
+    EXPECT_EQ(eintraege[2].getBedingung().getOperatorCode(), IfCondition::IMMER);
+
+    const ZielGruppe gruppe(eintraege, true);
+    ASSERT_EQ(gruppe.getEintraege().size(), 2u);
+    EXPECT_EQ(gruppe.getEintraege()[1].getZielFelder().front().getName(), "Datum");
+    EXPECT_TRUE(gruppe.getBenutzerEntscheidet());
+    EXPECT_TRUE(ZielGruppe(nullptr, false).getEintraege().empty());
+    EXPECT_THROW(RegelPruefEintrag("Betrag", Konvertierung(Konvertierungsart::NONE), false, false,
+                                   IfCondition(), false),
+                 std::invalid_argument);
 }
 
 }  // namespace
