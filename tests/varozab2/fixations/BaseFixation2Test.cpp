@@ -104,8 +104,7 @@ TEST_F(BaseFixation2Test, RefusesAStateWithoutServicePrintDataOrGlobalVariables)
     EXPECT_THROW(fixation.exportProgrammversion(nullptr, z.global, &z.parameter, &z.exports),
                  PrintException);
     z.printDaten.steuerfall = nullptr;
-    EXPECT_THROW(fixation.exportUebermittlungszeitpunkt(&z.printDaten, &z.exports),
-                 PrintException);
+    EXPECT_THROW(fixation.exportUebermittlungszeitpunkt(&z.printDaten, &z.exports), PrintException);
 }
 
 TEST_F(BaseFixation2Test, CountsOnlyMarkersOtherThanTheZeroFormsAsTestCases) {
