@@ -124,4 +124,23 @@ TEST_F(ProtokollPdfTest, ShowsTheSendingDateOnlyForAReadableTransmissionTime) {
     }
 }
 
+TEST_F(ProtokollPdfTest, PrintsTheNotForTheTaxOfficeMarkForAPreviewOrASignedCase) {
+    const struct {
+        bool vorschau;
+        bool signiert;
+        bool markiert;
+    } faelle[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+    for (const auto& fall : faelle) {
+        varo::host::SteuerfallWerte werte;
+        werte.vorschau = fall.vorschau;
+        werte.signiert = fall.signiert;
+        ASSERT_EQ(druckeBeispiel(werte), 0);
+        const std::string text = gepruefterText();
+        EXPECT_EQ(text.find("Ausdruck - nicht für das Finanzamt -") != std::string::npos,
+                  fall.markiert)
+            << "preview " << fall.vorschau << ", signed " << fall.signiert << "\n"
+            << text;
+    }
+}
+
 }  // namespace

@@ -135,8 +135,8 @@ void PrintDaten::erfasseContainer(const ZABDaten& block, const std::string& cont
                                   const IMetaDatenartVZApp& meta, IndexFeldInfos& infos) {
     const IMetaContainer* container = metaContainerMitPfad(meta, containerPfad);
     if (container == nullptr) {
-        hostLog(Stufe::kFehler, "Unerwarteter Fehler: MetaContainer f\xC3\xBCr Kontext " +
-                                    containerPfad + " ist NULL.");
+        hostLog(Stufe::kFehler,
+                "Unerwarteter Fehler: MetaContainer für Kontext " + containerPfad + " ist NULL.");
         return;
     }
     const auto indexFelder =
