@@ -2,17 +2,22 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "rules/evaluation/values/ValidType.h"
 #include "rules/evaluation/values/ZABDate.h"
 #include "rules/evaluation/values/ZABRationalNumber.h"
 #include "rules/evaluation/values/ZABString.h"
+#include "rules/model/identifiers/IdentifierHash.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
 #include "rules/model/identifiers/templates/IdentifierTemplate.h"
+#include "rules/model/identifiers/templates/Instantiierung.h"
 #include "rules/model/iteration/FieldInstanceIterator.h"
+#include "rules/model/iteration/IterationInterval.h"
 #include "rules/model/iteration/IterationState.h"
 #include "rules/model/iteration/LevelMask.h"
 
@@ -156,8 +161,72 @@ public:
     // the reference dates of the run, the bounds of date-range values and the overlap tests.
 
     // ---- Existence, emptiness and row checks ------------------------------------------------
-    // To come: alleVorhanden, einerBelegt, keinerBelegt, alleLeer, einerLeer and their kin, the
-    // path-instance tests, the gap and order checks of rows, zeileDoppelt and doppelteWerte.
+    // A filled instance makes a positive statement true, or undetermined under an uncertain
+    // template; a statement about absence, gaps or order is at most undetermined.
+
+    /// The index lists of rows, owned by the caller of zeileDoppelt.
+    using Zeilenmenge = std::unordered_set<std::vector<int>, IndexVectorHash>;
+
+    ValidType alleVorhanden(const IterationState& state,
+                            const std::vector<IdentifierTemplate>& templates) const;
+    static ValidType sicherGefuellt(const ZABValue& wert);
+    static ValidType sicherLeer(const ZABValue& wert);
+    ValidType einerBelegt(const IterationState& state,
+                          const std::vector<IdentifierTemplate>& templates) const;
+    bool istEinerBelegt(FieldInstanceIterator& it) const;
+    bool keinerBelegt(const IterationState& state,
+                      const std::vector<IdentifierTemplate>& templates) const;
+    ValidType alleLeer(const IterationState& state,
+                       const std::vector<IdentifierTemplate>& templates) const;
+    bool istNichtAllesLeer(FieldInstanceIterator& it) const;
+    ValidType einerLeer(const IterationState& state,
+                        const std::vector<IdentifierTemplate>& templates) const;
+    ValidType mehrAlsEinerBelegt(const IterationState& state,
+                                 const std::vector<IdentifierTemplate>& templates) const;
+    ValidType keinerOderMehrereBelegt(const IterationState& state,
+                                      const std::vector<IdentifierTemplate>& templates) const;
+    /// Undetermined when filled and empty instances stand side by side; faulty ones are skipped.
+    ValidType belegungGemischt(const IterationState& state,
+                               const std::vector<IdentifierTemplate>& templates) const;
+    /// Whether the path has an instance at repetition `index` of sub-area `usb`; 0 stands for
+    /// any. A semantic index is resolved by the state and template when both are given.
+    ValidType existiertPfadInstanz(const std::string& pfad, int index, int usb) const;
+    ValidType existiertPfadInstanz(const std::string& pfad, int index, int usb,
+                                   const IterationState& state, const IdentifierTemplate& t) const;
+    ValidType pfadInstanzFehlt(const std::string& pfad, int index, int usb) const;
+    ValidType pfadInstanzFehlt(const std::string& pfad, int index, int usb,
+                               const IterationState& state, const IdentifierTemplate& t) const;
+    /// Undetermined when the data's own sub-area numbers of the path are not exactly 1 to n.
+    ValidType usbNummernLueckenhaft(const std::string& pfad) const;
+    /// Undetermined when the path's repetitions in sub-area `usb` are not exactly 1 to n.
+    ValidType indizesLueckenhaft(const std::string& pfad, int usb) const;
+    /// Undetermined when the filled rows are exactly 1 to n; false on a faulty instance.
+    ValidType zeilenLueckenlos(const IterationState& state,
+                               const std::vector<IdentifierTemplate>& templates) const;
+    /// Undetermined when the state's row (position 2) is filled while the row before is empty.
+    /// Throws std::out_of_range for a state shorter than three positions.
+    ValidType zeilenNichtAufsteigend(const IterationState& state,
+                                     const std::vector<IdentifierTemplate>& templates) const;
+    bool alleErstenLeer(const std::vector<int>& indizes,
+                        const std::vector<IdentifierTemplate>& templates) const;
+    /// Whether the state's row equals another row of its group: the rows are compared once per
+    /// rule run, when bit 0 of `berechnet` is clear, into `gleiche` and `unbestimmte`; then the
+    /// bit is set and every call is a lookup. Rows are grouped by their values, so the first
+    /// call costs linear time in the number of rows.
+    ValidType zeileDoppelt(const IterationState& state,
+                           const std::vector<IdentifierTemplate>& templates,
+                           const std::vector<int>& ebenen, Zeilenmenge& gleiche,
+                           Zeilenmenge& unbestimmte, int& berechnet, int semantischePosition) const;
+    /// Whether two filled instances carry the same value (numbers by value when the first
+    /// template names a number field). Throws std::invalid_argument for an empty list.
+    ValidType doppelteWerte(const IterationState& state,
+                            const std::vector<IdentifierTemplate>& templates) const;
+    /// The texts of each template's first instance where it is filled, in template order.
+    std::vector<std::string> ersteTexte(const IterationState& state,
+                                        const std::vector<IdentifierTemplate>& templates) const;
+    /// True when the second first text is not the first four bytes of the first one.
+    ValidType ersteVierZeichenAbweichend(const IterationState& state,
+                                         const std::vector<IdentifierTemplate>& templates) const;
 
     // ---- Value sets, comparisons, patterns and predefined types -----------------------------
     // To come: the list predicates, the group predicates, vergleiche, passtZuMuster, the
@@ -189,6 +258,41 @@ protected:
         }
         return true;
     }
+
+    /// Calls besuche(id, t) for the instances of each template in order, a repeatable one walked
+    /// with instanzenVon, until it answers false. True when every instance was visited.
+    template <typename Besucher>
+    bool besucheVorlagen(const std::vector<IdentifierTemplate>& templates,
+                         const IterationState& state, Eingrenzung eingrenzung, bool nurRegistrierte,
+                         Besucher&& besuche) const {
+        for (const IdentifierTemplate& t : templates) {
+            if (!t.isRepeatable()) {
+                if (!besuche(instantiateTemplate(state, t), t)) {
+                    return false;
+                }
+                continue;
+            }
+            bool eingeengt = false;
+            const FieldInstanceIterator it =
+                instanzenVon(t, state, eingrenzung, nurRegistrierte, eingeengt);
+            if (!besucheInstanzen(it,
+                                  [&](const RtInternalIdentifier& id) { return besuche(id, t); })) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The rows of the state's group: the levels in `ebenen` and the innermost one run over
+    /// what the index registered. Throws std::out_of_range for a level outside the state.
+    IterationInterval zeilenIntervall(const std::vector<int>& indizes,
+                                      const std::vector<int>& ebenen,
+                                      int semantischePosition) const;
+    /// Inserts the rows that equal another row into `gleiche`, those that equal one but for
+    /// fields empty on both sides into `unbestimmte`.
+    void findeGleicheZeilen(const std::vector<IdentifierTemplate>& templates,
+                            const IterationInterval& intervall, Zeilenmenge& gleiche,
+                            Zeilenmenge& unbestimmte) const;
 
     const IMetaDataValidierung& getMetaDaten() const { return *metaDaten; }
     const ValidierungsModus& getModus() const { return *modus; }

@@ -1,0 +1,209 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RegelnTestbasis.h"
+#include "rules/model/identifiers/templates/TemplateParser.h"
+
+namespace talvekrules_42_0::test {
+namespace {
+
+using Vorlagen = std::vector<IdentifierTemplate>;
+
+Vorlagen vorlagen(std::initializer_list<const char*> texte) {
+    Vorlagen out;
+    for (const char* text : texte) {
+        out.push_back(parseIdentifierTemplate(text));
+    }
+    return out;
+}
+
+using RuntimeControllerExistenzTest = RuntimeControllerTest;
+
+// Donor names stand in rows 1 and 2; rows 3 to 5 are empty; amount row 2 failed its check.
+TEST_F(RuntimeControllerExistenzTest, TellsFilledFromEmptyInstances) {
+    const Regeln& r = pruefe();
+    const IterationState ohne;
+    const Vorlagen gefuellt = vorlagen({"SpenderName@1@1@1-2@1"});
+    const Vorlagen leer = vorlagen({"SpenderName@1@1@3-5@1"});
+    const Vorlagen gemischt = vorlagen({"SpenderName@1@1@1-5@1"});
+    const Vorlagen einzeln = vorlagen({"SpenderName@1@1@1@1", "SpenderName@1@1@3-5@1"});
+
+    EXPECT_EQ(r.alleVorhanden(ohne, gefuellt), ValidWahr);
+    EXPECT_EQ(r.alleVorhanden(ohne, gemischt), ValidFalsch);
+    EXPECT_EQ(r.alleVorhanden(ohne, {}), ValidWahr);
+    EXPECT_EQ(r.einerBelegt(ohne, gemischt), ValidWahr);
+    EXPECT_EQ(r.einerBelegt(ohne, leer), ValidFalsch);
+    EXPECT_FALSE(r.keinerBelegt(ohne, gemischt));
+    EXPECT_TRUE(r.keinerBelegt(ohne, leer));
+    // A statement about absence is at most undetermined.
+    EXPECT_EQ(r.alleLeer(ohne, leer), ValidUnbestimmt);
+    EXPECT_EQ(r.alleLeer(ohne, gemischt), ValidFalsch);
+    EXPECT_EQ(r.einerLeer(ohne, gemischt), ValidUnbestimmt);
+    EXPECT_EQ(r.einerLeer(ohne, gefuellt), ValidFalsch);
+    EXPECT_EQ(r.mehrAlsEinerBelegt(ohne, gemischt), ValidWahr);
+    EXPECT_EQ(r.mehrAlsEinerBelegt(ohne, einzeln), ValidFalsch);
+    EXPECT_EQ(r.keinerOderMehrereBelegt(ohne, leer), ValidUnbestimmt);
+    EXPECT_EQ(r.keinerOderMehrereBelegt(ohne, einzeln), ValidFalsch);
+    EXPECT_EQ(r.keinerOderMehrereBelegt(ohne, gemischt), ValidWahr);
+    EXPECT_EQ(r.belegungGemischt(ohne, gemischt), ValidUnbestimmt);
+    EXPECT_EQ(r.belegungGemischt(ohne, gefuellt), ValidFalsch);
+    // The faulty amount is skipped, the two filled ones agree.
+    EXPECT_EQ(r.belegungGemischt(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
+    EXPECT_EQ(r.alleVorhanden(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
+}
+
+TEST_F(RuntimeControllerExistenzTest, AnUncertainTemplateMakesPositiveStatementsUndetermined) {
+    const Regeln& r = pruefe();
+    const IdentifierTemplate offen = parseIdentifierTemplate("SpenderName@1@1@1-2@1");
+    const IterationFilter alle = [](const IterationState&) { return true; };
+    const IdentifierTemplate unsicher(std::string(offen.getName()), offen.getUsbLayerSpec(),
+                                      std::vector<LayerSpec>(offen.getLayerSpecs()),
+                                      offen.getSemanticIndexTemplate(), true,
+                                      std::string(offen.getAttribut()), &alle);
+    const Vorlagen vorlage{unsicher};
+    EXPECT_EQ(r.alleVorhanden(IterationState(), vorlage), ValidUnbestimmt);
+    EXPECT_EQ(r.einerBelegt(IterationState(), vorlage), ValidUnbestimmt);
+    EXPECT_EQ(r.mehrAlsEinerBelegt(IterationState(), vorlage), ValidUnbestimmt);
+}
+
+TEST_F(RuntimeControllerExistenzTest, JudgesSingleValuesByTheirFlags) {
+    EXPECT_EQ(RuntimeController::sicherGefuellt(ZABString("a", false, false)), ValidWahr);
+    EXPECT_EQ(RuntimeController::sicherGefuellt(ZABString::UNCERTAIN), ValidFalsch);
+    EXPECT_EQ(RuntimeController::sicherGefuellt(ZABString::UNDETERMINED), ValidFalsch);
+    EXPECT_EQ(RuntimeController::sicherLeer(ZABString::UNCERTAIN), ValidUnbestimmt);
+    EXPECT_EQ(RuntimeController::sicherLeer(ZABString::UNDETERMINED), ValidFalsch);
+    EXPECT_EQ(RuntimeController::sicherLeer(ZABString("", false, false)), ValidWahr);
+    EXPECT_EQ(RuntimeController::sicherLeer(ZABString("a", false, false)), ValidFalsch);
+}
+
+TEST_F(RuntimeControllerExistenzTest, FindsPathInstancesAndTheirGaps) {
+    Regeln& r = pruefe();
+    struct Fall {
+        const char* pfad;
+        int index, usb;
+        ValidType erwartet;
+    };
+    for (const Fall& f : {Fall{"Spenden", 0, 0, ValidWahr}, Fall{"Fehlt", 0, 0, ValidFalsch},
+                          Fall{"Spenden", 0, 1, ValidWahr}, Fall{"Spenden", 0, 2, ValidFalsch},
+                          Fall{"Spenden", 1, 1, ValidWahr}, Fall{"Spenden", 2, 1, ValidFalsch},
+                          Fall{"Spenden", 1, 2, ValidFalsch}, Fall{"Spenden", 1, 0, ValidWahr},
+                          Fall{"Spenden", 2, 0, ValidFalsch}}) {
+        SCOPED_TRACE(std::string(f.pfad) + " " + std::to_string(f.index) + " " +
+                     std::to_string(f.usb));
+        EXPECT_EQ(r.existiertPfadInstanz(f.pfad, f.index, f.usb), f.erwartet);
+        EXPECT_EQ(r.pfadInstanzFehlt(f.pfad, f.index, f.usb),
+                  f.erwartet == ValidFalsch ? ValidUnbestimmt : ValidFalsch);
+    }
+    // The sample's groups do not repeat, so their repetitions are always 1 to n.
+    EXPECT_EQ(r.indizesLueckenhaft("Spenden", 1), ValidFalsch);
+    EXPECT_EQ(r.indizesLueckenhaft("Fehlt", 1), ValidFalsch);
+    EXPECT_EQ(r.indizesLueckenhaft("Spenden", 2), ValidFalsch);
+    EXPECT_EQ(r.usbNummernLueckenhaft("Spenden"), ValidFalsch);
+
+    // With the level mask set, the completeness checks answer elsewhere.
+    LevelMask maske;
+    r.volleEbenenMaske(maske);
+    r.setEbenenMaske(maske);
+    EXPECT_EQ(r.pfadInstanzFehlt("Spenden", 2, 1), ValidFalsch);
+}
+
+TEST_F(RuntimeControllerExistenzTest, SeesGapsInTheDatasOwnSubAreaNumbers) {
+    // The data numbers its sub-areas 1 and 3.
+    setze(daten, id("/Spenden/Nummer", {1, 1}, 3), "2");
+    setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 3), "Dora Probe");
+    const Regeln& r = pruefe();
+    ASSERT_TRUE(r.existiertPfadInstanz("Spenden", 0, 2) == ValidWahr);
+    EXPECT_EQ(r.usbNummernLueckenhaft("Spenden"), ValidUnbestimmt);  // numbers 1 and 3
+    EXPECT_EQ(r.usbNummernLueckenhaft("Fehlt"), ValidFalsch);
+}
+
+TEST_F(RuntimeControllerExistenzTest, ChecksThatRowsAreFilledFromTheTop) {
+    const Vorlagen spender = vorlagen({"SpenderName@1@1@1-5@1"});
+    const Vorlagen aktuelle = vorlagen({"SpenderName@e@e@e@1"});
+    {
+        const Regeln& r = pruefe();
+        EXPECT_EQ(r.zeilenLueckenlos(IterationState(), spender), ValidUnbestimmt);  // rows 1, 2
+        EXPECT_EQ(r.zeilenLueckenlos(IterationState(), vorlagen({"Betrag@1@1@1@1-3@1"})),
+                  ValidFalsch);  // a faulty amount
+        EXPECT_EQ(r.zeilenNichtAufsteigend(IterationState({1, 1, 2}, ""), aktuelle), ValidFalsch);
+    }
+    daten = DatenImpl();
+    setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
+    setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Anna Beispiel");
+    setze(daten, id("/Spenden/Spender/Name", {1, 3, 1}, 1), "Carla Probe");
+    const Regeln& r = pruefe();
+    EXPECT_EQ(r.zeilenLueckenlos(IterationState(), spender), ValidFalsch);  // rows 1 and 3
+    EXPECT_EQ(r.zeilenNichtAufsteigend(IterationState({1, 1, 1}, ""), aktuelle), ValidFalsch);
+    EXPECT_EQ(r.zeilenNichtAufsteigend(IterationState({1, 1, 3}, ""), aktuelle), ValidUnbestimmt);
+    EXPECT_EQ(r.zeilenNichtAufsteigend(IterationState({1, 1, 2}, ""), aktuelle), ValidFalsch);
+    EXPECT_TRUE(r.alleErstenLeer({1, 1, 2}, aktuelle));
+    EXPECT_FALSE(r.alleErstenLeer({1, 1, 3}, aktuelle));
+    EXPECT_THROW(r.zeilenNichtAufsteigend(IterationState({1, 1}, ""), aktuelle), std::out_of_range);
+}
+
+TEST_F(RuntimeControllerExistenzTest, FindsDuplicateValuesAndComparesFirstTexts) {
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 3}, 1), "2023-01-01");
+    setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 4, 1}, 1), "10,00");
+    const Regeln& r = pruefe();
+    const IterationState ohne;
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1-4@1"})), ValidWahr);
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1-5@1"})), ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1@1", "SpenderName@1@1@1@1"})),
+              ValidWahr);
+    EXPECT_THROW(r.doppelteWerte(ohne, {}), std::invalid_argument);
+
+    EXPECT_EQ(r.ersteTexte(
+                  ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@2@2", "Anschrift@1@1@1@3"})),
+              (std::vector<std::string>{"2023-01-01", "2023"}));
+    EXPECT_EQ(
+        r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@1@3"})),
+        ValidFalsch);
+    EXPECT_EQ(
+        r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@1@1"})),
+        ValidWahr);
+    EXPECT_EQ(r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3"})), ValidFalsch);
+}
+
+/// Donor rows: 1 and 2 equal, 3 and 4 equal but for an address empty on both, 5 alone, 6 empty,
+/// 7 with a name only where 1 has an address too.
+TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
+    daten = DatenImpl();
+    setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
+    const char* namen[] = {"Anna", "Anna", "Bert", "Bert", "Carla", nullptr, "Anna"};
+    const char* anschriften[] = {"Hof 1", "Hof 1", nullptr, nullptr, "Weg 2", nullptr, nullptr};
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        if (const char* name = namen[zeile - 1]) {
+            setze(daten, id("/Spenden/Spender/Name", {1, zeile, 1}, 1), name);
+        }
+        if (const char* anschrift = anschriften[zeile - 1]) {
+            setze(daten, id("/Spenden/Spender/Anschrift", {1, zeile, 1}, 1), anschrift);
+        }
+    }
+    const Regeln& r = pruefe();
+    const Vorlagen zeilen = vorlagen({"SpenderName@e@e@e@e", "Anschrift@e@e@e@e"});
+    RuntimeController::Zeilenmenge gleiche;
+    RuntimeController::Zeilenmenge unbestimmte;
+    int berechnet = 0;
+    const ValidType erwartet[] = {ValidWahr,   ValidWahr,   ValidUnbestimmt, ValidUnbestimmt,
+                                  ValidFalsch, ValidFalsch, ValidFalsch};
+    for (int zeile = 1; zeile <= 7; ++zeile) {
+        SCOPED_TRACE(zeile);
+        EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, zeile, 1}, ""), zeilen, {2}, gleiche,
+                                 unbestimmte, berechnet, -1),
+                  erwartet[zeile - 1]);
+        EXPECT_EQ(berechnet & 1, 1);
+    }
+    EXPECT_EQ(gleiche.size(), 2U);
+    EXPECT_EQ(unbestimmte.size(), 2U);
+    // Once computed, the caller's sets answer.
+    gleiche.clear();
+    EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, 1, 1}, ""), zeilen, {2}, gleiche, unbestimmte,
+                             berechnet, -1),
+              ValidFalsch);
+}
+
+}  // namespace
+}  // namespace talvekrules_42_0::test
