@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +23,7 @@ using testhilfe::LogMitschnitt;
 constexpr const char* kErfolg = testhilfe::kErfolgsdokument;
 constexpr const char* kUnveraendert = "vorher";
 
-std::string beispiel() {
-    std::ifstream datei(testhilfe::kDatensatz, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
+using testhilfe::beispiel;
 
 class DatenverarbeitungTest : public testing::Test {
 protected:

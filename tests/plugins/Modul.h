@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,12 @@ namespace testhilfe {
 inline const std::string kModul = TALVEK_MODUL;
 inline const std::string kVarohost = TALVEK_VAROHOST;
 inline const std::string kDatensatz = TALVEK_DATENSATZ;
+
+/// The sample data set's XML text.
+inline std::string beispiel() {
+    std::ifstream datei(kDatensatz, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
 
 /// A host context that counts its deletions.
 class ZaehlenderKontext final : public varo::host::PluginContext {

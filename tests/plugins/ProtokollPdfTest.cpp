@@ -1,8 +1,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,10 +26,7 @@ namespace {
 namespace iface = varo::plugin2::iface;
 namespace fs = std::filesystem;
 
-std::string beispiel() {
-    std::ifstream datei(testhilfe::kDatensatz, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
+using testhilfe::beispiel;
 
 /// The exit status and standard output of a shell command.
 std::pair<int, std::string> fuehreAus(const std::string& befehl) {
