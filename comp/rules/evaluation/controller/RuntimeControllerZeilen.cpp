@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +118,7 @@ void RuntimeController::findeGleicheZeilen(const std::vector<IdentifierTemplate>
         bool mitLeeren = false;
     };
     std::unordered_map<std::string, Gruppe> gruppen;
+    gruppen.reserve(static_cast<std::size_t>(std::max(0, intervall.getCombinationCount())));
     for (IterationIntervalIterator it(&intervall); it.hasNext();) {
         const IterationState zeile = it.next();
         Zeilenschluessel schluessel = zeilenSchluessel(*this, *metaDaten, zeile, templates);
