@@ -59,13 +59,14 @@ void sammleDatenNummern(const UsbNumberMap& karte, const std::string& gruppe, in
 
 ValidType RuntimeController::alleVorhanden(const IterationState& state,
                                            const Vorlagen& templates) const {
-    bool unsicher = false;
     const bool alle =
         besucheVorlagen(templates, state, Eingrenzung::Keine, false,
-                        [&](const RtInternalIdentifier& id, const IdentifierTemplate& t) {
-                            unsicher = unsicher || (t.isRepeatable() && t.isUncertain());
+                        [&](const RtInternalIdentifier& id, const IdentifierTemplate&) {
                             return instanzStatus(id, false) == 0;
                         });
+    const bool unsicher = std::any_of(
+        templates.begin(), templates.end(),
+        [](const IdentifierTemplate& t) { return t.isRepeatable() && t.isUncertain(); });
     return alle ? wahrOderUnbestimmt(unsicher) : ValidFalsch;
 }
 
