@@ -8,6 +8,20 @@
 
 namespace varo::host {
 
+/// The result codes of `DruckEngine::print`; each failure is logged with its reason as well.
+namespace Druckfehler {
+/// The page description is no well-formed XML, or breaks a rule of its language.
+inline constexpr int kVorlageFehlerhaft = 720001001;
+/// It names an element class, element or condition that the engine does not know.
+inline constexpr int kUnbekannt = 720001002;
+/// Its variables refer to each other in a circle.
+inline constexpr int kZirkelbezug = 720001003;
+/// The print-preparation class failed.
+inline constexpr int kVorbereitungGescheitert = 720001004;
+/// The PDF could not be made or not be written to the output path.
+inline constexpr int kAusgabeGescheitert = 720001005;
+}  // namespace Druckfehler
+
 /// The host's print engine: reads a page description, runs the print-preparation class and the
 /// conditions it names (created through the module's factory), fills the variables in and
 /// writes one A4 PDF to the print data's output file. Holds no state between prints, so
