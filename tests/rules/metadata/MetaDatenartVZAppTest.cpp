@@ -4,6 +4,7 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <gtest/gtest.h>
 
+#include "Abfragen.h"
 #include "Musterdaten.h"
 #include "rules/api/data/IDaten.h"
 #include "rules/api/data/IErgebnis.h"
@@ -16,20 +17,6 @@ namespace {
 
 using Parameter = std::vector<boost::any>;
 using Root = MetaDatenartVZApp;
-
-std::string meldung(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-template <class T>
-T wert(const IMetaEntity& entity, const std::string& key) {
-    return boost::any_cast<T>(entity.getWert(key));
-}
 
 const IMetaFeld* feldZu(const Root& root, const std::string& key, const boost::any& text) {
     return boost::any_cast<const IMetaFeld*>(root.getWertParams(key, {text}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Abfragen.h"
 #include "Musterdaten.h"
 #include "rules/api/formats/StringParameter.h"
 #include "rules/api/formats/VordefiniertParameter.h"
@@ -13,20 +14,6 @@ namespace talvekrules_42_0::test {
 namespace {
 
 using Liste = std::vector<long>;
-
-std::string meldung(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-template <class T>
-T wert(const IMetaEntity& entity, const std::string& key) {
-    return boost::any_cast<T>(entity.getWert(key));
-}
 
 DarstellungsInformation darstellung(
     std::initializer_list<std::pair<const char*, const char*>> werte) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Abfragen.h"
 #include "Musterdaten.h"
 #include "rules/metadata/entity/SchluesselNichtDefiniertException.h"
 #include "rules/metadata/struktur/MetaRegel.h"
@@ -11,11 +12,6 @@ namespace {
 
 using Liste = std::vector<long>;
 using Felder = std::vector<const IMetaFeld*>;
-
-template <class T>
-T wert(const IMetaEntity& entity, const std::string& key) {
-    return boost::any_cast<T>(entity.getWert(key));
-}
 
 class StrukturTest : public ::testing::Test {
 protected:
