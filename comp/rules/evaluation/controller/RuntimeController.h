@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -20,9 +22,12 @@
 #include "rules/model/iteration/IterationInterval.h"
 #include "rules/model/iteration/IterationState.h"
 #include "rules/model/iteration/LevelMask.h"
+#include "rules/model/iteration/MultiFieldInstanceIterator.h"
 
 namespace talvekrules_42_0 {
 
+template <typename In, typename Out>
+class Combiner;
 class FieldInstanceIndex;
 class IMetaDataValidierung;
 class IRegelKontext;
@@ -151,10 +156,101 @@ public:
     static bool istUnsicher(const ZABValue& wert);
 
     // ---- Aggregation over repeated groups ---------------------------------------------------
-    // To come: the skeleton aggregiere with its eleven primitives (summe, minZahl, maxZahl,
-    // ersterWert*, minDatum, maxDatum, anzahlVerschiedenerWerte*), the folds over literal lists
-    // and the counts (anzahlInstanzen, maxUsb, anzahlBelegt, anzahlBelegteZeilen,
-    // anzahlGleicherTexte, anzahlGleicherZahlen, letzteBelegteZeile, summeDerProdukte).
+    // One value from all instances of the templates, walked in order and narrowed to the
+    // registered data. A faulty instance makes the result the undetermined value of its kind;
+    // instances that may exist beyond those seen, or an uncertain template, open the result's
+    // bounds (a date becomes uncertain). An empty template list gives the start result: 0 without
+    // flags, ZABDate::NONE or ZABString::UNCERTAIN. Templates that cannot be instantiated and
+    // names the metadata does not define throw what the iterators and the metadata throw.
+
+    ZABRationalNumber anzahlVerschiedenerWerteDatum(
+        const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
+    ZABRationalNumber anzahlVerschiedenerWerteText(
+        const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
+    /// Numbers count as equal by value: 2 and 2,00 are one value.
+    ZABRationalNumber anzahlVerschiedenerWerteZahl(
+        const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
+    /// The first non-empty text; ZABString::UNCERTAIN when no instance has one.
+    ZABString ersterWertText(const IterationState& state,
+                             const std::vector<IdentifierTemplate>& templates) const;
+    ZABDate ersterWertDatum(const IterationState& state,
+                            const std::vector<IdentifierTemplate>& templates) const;
+    ZABRationalNumber ersterWertZahl(const IterationState& state,
+                                     const std::vector<IdentifierTemplate>& templates) const;
+    ZABRationalNumber maxZahl(const IterationState& state,
+                              const std::vector<IdentifierTemplate>& templates) const;
+    ZABRationalNumber minZahl(const IterationState& state,
+                              const std::vector<IdentifierTemplate>& templates) const;
+    /// Empty instances may only raise the sum, and lower it only where the field's number format
+    /// allows a sign.
+    ZABRationalNumber summe(const IterationState& state,
+                            const std::vector<IdentifierTemplate>& templates) const;
+    ZABDate maxDatum(const IterationState& state,
+                     const std::vector<IdentifierTemplate>& templates) const;
+    ZABDate minDatum(const IterationState& state,
+                     const std::vector<IdentifierTemplate>& templates) const;
+
+    /// The skeleton of the primitives above: feeds the value of every instance, read by `quelle`
+    /// (getZahl, getDatum or getString by the combiner's input), to the combiner, which it
+    /// consumes. With `pruefeVollstaendigkeit` it skips combinations the index never registered
+    /// and marks the combiner for them, and under a set level mask it answers undetermined when
+    /// the index misses instances of the range. Built for the combiner kinds of this section.
+    template <typename In, typename Out>
+    Out aggregiere(const IterationState& state, const std::vector<IdentifierTemplate>& templates,
+                   Combiner<In, Out>&& combiner, const RuntimeController& quelle,
+                   bool pruefeVollstaendigkeit) const;
+
+    /// Folds over literal values; an empty set gives 0 without flags. The elements' flags are
+    /// combined as they stand.
+    static ZABRationalNumber maxZahlAusMenge(const std::set<ZABRationalNumber>& werte);
+    static ZABRationalNumber minZahlAusMenge(const std::set<ZABRationalNumber>& werte);
+    /// An empty list gives ZABDate::NONE, an undetermined element ZABDate::UNDETERMINED.
+    static ZABDate maxDatumAusListe(const std::vector<ZABDate>& werte);
+    static ZABDate minDatumAusListe(const std::vector<ZABDate>& werte);
+
+    // Counts. Undetermined under a set level mask where the data cannot tell, or when a faulty
+    // instance is met; otherwise possibly larger where the range holds more combinations than
+    // instances counted. Counts of combinations saturate at the largest int.
+
+    /// The repetitions of the group `pfad` in sub-area `usb`, possibly more.
+    ZABRationalNumber anzahlInstanzen(const std::string& pfad, int usb) const;
+    /// The number of sub-areas, possibly more.
+    ZABRationalNumber maxUsb() const;
+    /// The filled instances; an empty one whose parent group failed the check counts as faulty.
+    ZABRationalNumber anzahlBelegt(const IterationState& state,
+                                   const std::vector<IdentifierTemplate>& templates) const;
+    /// The rows, each an outer template's combination over its field templates, in which at
+    /// least one field is filled.
+    ZABRationalNumber anzahlBelegteZeilen(
+        const IterationState& state,
+        const std::map<IdentifierTemplate, std::vector<IdentifierTemplate>>& zeilen) const;
+    /// The filled instances whose text equals `text` byte for byte.
+    ZABRationalNumber anzahlGleicherTexte(const std::string& text, const IterationState& state,
+                                          const std::vector<IdentifierTemplate>& templates) const;
+    /// The filled instances whose number equals `zahl` by value.
+    ZABRationalNumber anzahlGleicherZahlen(const ZABRationalNumber& zahl,
+                                           const IterationState& state,
+                                           const std::vector<IdentifierTemplate>& templates) const;
+    /// The highest last index of a filled instance, possibly larger when the range goes beyond.
+    ZABRationalNumber letzteBelegteZeile(const IterationState& state,
+                                         const std::vector<IdentifierTemplate>& templates) const;
+    /// The sum of the products of the first and the last template's instances, taken pairwise
+    /// in order until the shorter runs out. Throws std::invalid_argument for an empty list.
+    ZABRationalNumber summeDerProdukte(const IterationState& state,
+                                       const std::vector<IdentifierTemplate>& templates) const;
+
+    /// One row iterator per entry, in map order: the key the outer template, the value its
+    /// fields.
+    std::vector<MultiFieldInstanceIterator> erzeugeZeilenIteratoren(
+        const IterationState& state,
+        const std::map<IdentifierTemplate, std::vector<IdentifierTemplate>>& zeilen) const;
+    /// Counts the rows with a filled field; walks, and so uses up, the iterators.
+    ZABRationalNumber zaehleBelegteZeilen(
+        std::vector<MultiFieldInstanceIterator>& iteratoren) const;
+    ZABRationalNumber anzahlGleicherWerte(const std::string& text, const ZABRationalNumber& zahl,
+                                          const IterationState& state,
+                                          const std::vector<IdentifierTemplate>& templates,
+                                          bool numerisch) const;
 
     // ---- Dates and date ranges --------------------------------------------------------------
     // To come: date arithmetic by unit, builders from numbers and texts, the parts of a date,
