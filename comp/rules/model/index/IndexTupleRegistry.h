@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,13 +26,23 @@ public:
     bool contains(const std::vector<int>& tuple, int level) const;
     /// The tuple itself was registered.
     bool containsExact(const std::vector<int>& tuple) const;
+    /// The smallest value from `von` on that contains(prefix + value, level) accepts at the
+    /// position after `prefix`; none when there is none. A walk jumps to it instead of testing
+    /// every value of a sparse range.
+    std::optional<int> naechsterWert(const std::vector<int>& prefix, int von, int level) const;
 
 private:
+    /// Turns suchTupel_ into the form that contains() looks up at `level`.
+    void suchform(int level) const;
     void expandiere(std::size_t position) const;
+    /// The positions of set k's tuples in lexicographic order of the tuples.
+    const std::vector<std::uint32_t>& ordnung(std::size_t k) const;
 
-    // Set k holds the tuples of length k + 1. The wildcard variants are caches of the tests.
+    // Set k holds the tuples of length k + 1. The wildcard variants and the orders are caches
+    // of the tests.
     mutable std::vector<TupelMenge> mengen_;
     mutable std::set<int> expandiert_;
+    mutable std::vector<std::vector<std::uint32_t>> ordnungen_;
     mutable std::vector<int> suchTupel_;
 };
 

@@ -1,6 +1,8 @@
 #include "rules/model/iteration/IterationIntervalIterator.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <stdexcept>
 
 #include "rules/model/identifiers/IndexKonstanten.h"
@@ -55,11 +57,14 @@ bool IterationIntervalIterator::countingStep(std::size_t position, bool first) {
     const long long upper = interval_->upper_[position];
     long long kandidat = first ? interval_->lower_[position] : current_[position] + 1LL;
     for (; kandidat <= upper; ++kandidat) {
-        current_[position] = static_cast<int>(kandidat);
         // Only a position that moves on is tested; one reset to its start is not.
-        if (!first && !prefixExists(position)) {
-            continue;
+        if (!first && !naechsterRegistrierter(position, kandidat)) {
+            return false;
         }
+        if (kandidat > upper) {
+            return false;
+        }
+        current_[position] = static_cast<int>(kandidat);
         if (advance(position + 1, true)) {
             return true;
         }
@@ -101,21 +106,32 @@ bool IterationIntervalIterator::acceptsCombination() const {
         IterationState(std::vector<int>(current_), std::string(currentSemanticValue_)));
 }
 
-bool IterationIntervalIterator::prefixExists(std::size_t position) {
+// Jumps over the values whose prefix the registry does not hold, so a sparse range costs what
+// its registered combinations cost.
+bool IterationIntervalIterator::naechsterRegistrierter(std::size_t position, long long& kandidat) {
     const IndexTupleRegistry* registry = interval_->registry_;
     if (registry == nullptr) {
         return true;
     }
-    prefix_.assign(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(position) + 1);
+    if (kandidat > INT_MAX) {
+        return false;
+    }
+    prefix_.assign(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(position));
     int level = interval_->wildcardLevel_;
     const int semantisch = interval_->semanticPosition_;
     if (semantisch >= 0) {
         level = semantisch - 1;
-        if (position >= static_cast<std::size_t>(semantisch)) {
+        if (position > static_cast<std::size_t>(semantisch)) {
             prefix_[static_cast<std::size_t>(semantisch)] = INDEX_ALLE;
         }
     }
-    return registry->contains(prefix_, level);
+    const std::optional<int> wert =
+        registry->naechsterWert(prefix_, static_cast<int>(kandidat), level);
+    if (!wert) {
+        return false;
+    }
+    kandidat = *wert;
+    return true;
 }
 
 }  // namespace talvekrules_42_0

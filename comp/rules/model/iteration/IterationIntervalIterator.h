@@ -30,7 +30,9 @@ private:
     bool countingStep(std::size_t position, bool first);
     bool semanticStep(std::size_t position, bool first);
     bool acceptsCombination() const;
-    bool prefixExists(std::size_t position);
+    /// Moves `kandidat` to the next value at `position` whose prefix the interval's registry
+    /// holds (any value without a registry); false when there is none.
+    bool naechsterRegistrierter(std::size_t position, long long& kandidat);
 
     const IterationInterval* interval_;
     bool hasNext_;
