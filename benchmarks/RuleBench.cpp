@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/model/data/DatenImpl.h"
 #include "rules/model/data/ErgebnisFacade.h"
+#include "rules/model/identifiers/templates/IdentifierTemplateBuilder.h"
 #include "rules/model/identifiers/templates/TemplateParser.h"
 #include "rules/model/logging/LoggerImpl.h"
 #include "rules/model/logging/ValidationLogger.h"
 
-// The row primitives over N donor rows of the sample procedure, checked formally once per size.
-// Every tenth row repeats an earlier one, so the duplicate search has groups to build.
+// The row primitives and aggregations over N donor rows of the sample procedure, checked
+// formally once per size. For the duplicate search every tenth row repeats an earlier one, so
+// that it has groups to build.
 
 namespace {
 
@@ -41,17 +44,15 @@ std::string name(int nummer) {
     return text;
 }
 
-/// A data set of `zeilen` donor rows, checked formally, with a rule class over its index.
+/// A data set filled by `fuelle`, checked formally, with a rule class over its index.
 struct Pruefung {
-    explicit Pruefung(int zeilen) {
-        for (int zeile = 1; zeile <= zeilen; ++zeile) {
-            const int nummer = zeile % 10 == 0 ? zeile - 1 : zeile;
-            test::setze(daten, test::id("/Spenden/Spender/Name", {1, zeile, 1}, 1), name(nummer));
-        }
-        pruefung = std::make_unique<CheckCommand>(&validator, muster().meta(), nullptr, &daten);
+    template <typename Fuelle>
+    Pruefung(const Musterpruefung& muster, Fuelle&& fuelle) {
+        fuelle(daten);
+        pruefung = std::make_unique<CheckCommand>(&validator, muster.meta(), nullptr, &daten);
         pruefung->execute(nullptr, &ergebnis);
         regeln = std::make_unique<Regeln>(nullptr, &pruefung->getFeldInstanzIndex(), &logger,
-                                          &pruefung->getModus(), muster().meta());
+                                          &pruefung->getModus(), muster.meta());
     }
 
     DatenImpl daten;
@@ -66,7 +67,12 @@ struct Pruefung {
 /// One rule run: the first row's call compares all rows, every later one looks up its verdict.
 void RuleZeileDoppelt(benchmark::State& lauf) {
     const int zeilen = static_cast<int>(lauf.range(0));
-    const Pruefung pruefung(zeilen);
+    const Pruefung pruefung(muster(), [zeilen](IDaten& daten) {
+        for (int zeile = 1; zeile <= zeilen; ++zeile) {
+            const int nummer = zeile % 10 == 0 ? zeile - 1 : zeile;
+            test::setze(daten, test::id("/Spenden/Spender/Name", {1, zeile, 1}, 1), name(nummer));
+        }
+    });
     const std::vector<IdentifierTemplate> vorlagen{parseIdentifierTemplate("SpenderName@e@e@e@e")};
     for (auto _ : lauf) {
         RuntimeController::Zeilenmenge gleiche;
@@ -87,5 +93,84 @@ void RuleZeileDoppelt(benchmark::State& lauf) {
 }
 
 BENCHMARK(RuleZeileDoppelt)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// A field template by the field's unique name, as generated code writes it.
+std::vector<IdentifierTemplate> feldVorlage(const std::string& text) {
+    return {IdentifierTemplateBuilder()
+                .fromTemplate(parseIdentifierTemplate(text))
+                .setRelativ(true)
+                .build()};
+}
+
+/// An amount of 1,00 to 9,99 euros for a row.
+std::string betrag(int zeile) {
+    return std::to_string(1 + zeile % 9) + ",00";
+}
+
+/// The sum of one donation amount per donor row, each row filled.
+void RuleSumme(benchmark::State& lauf) {
+    const int zeilen = static_cast<int>(lauf.range(0));
+    long long erwartet = 0;
+    const Pruefung pruefung(muster(), [&](IDaten& daten) {
+        for (int zeile = 1; zeile <= zeilen; ++zeile) {
+            test::setze(daten, test::id("/Spenden/Spender/Zuwendung/Betrag", {1, zeile, 1, 1}, 1),
+                        betrag(zeile));
+            erwartet += 1 + zeile % 9;
+        }
+    });
+    const std::vector<IdentifierTemplate> vorlagen =
+        feldVorlage("Betrag@1@1@1-" + std::to_string(zeilen) + "@1@1");
+    for (auto _ : lauf) {
+        const ZABRationalNumber summe = pruefung.regeln->summe(IterationState(), vorlagen);
+        benchmark::DoNotOptimize(summe);
+        if (summe.getWert() != RationalNumber(erwartet) || !RuntimeController::istSicher(summe)) {
+            lauf.SkipWithError("falsche Summe");
+        }
+    }
+    lauf.SetItemsProcessed(lauf.iterations() * zeilen);
+}
+
+BENCHMARK(RuleSumme)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// Donors and donations up to 9,999 each.
+const Musterpruefung& weiteMuster() {
+    constexpr std::uint32_t keinUsb = GeneratedContainerRecord::MAX_USB_KEINE;
+    static const std::vector<GeneratedContainerRecord> gruppen{
+        {"/Verein", 1, nullptr, keinUsb, nullptr},
+        {"/Spenden", 2, nullptr, 3, nullptr},
+        {"/Spenden/Spender", 9999, "Name", keinUsb, nullptr},
+        {"/Spenden/Spender/Zuwendung", 9999, nullptr, keinUsb, nullptr},
+        {nullptr, 0, nullptr, 0, nullptr},
+    };
+    static const Musterpruefung muster(gruppen);
+    return muster;
+}
+
+/// The sum over 9,999 donors by 9,999 donations when donors 1 to 10 each gave once. A donor
+/// 9,999 and a donation in row 9,999 keep the registered maxima from narrowing the range, so the
+/// walk has to skip the absent rows by their index tuples.
+void RuleSummeSparse(benchmark::State& lauf) {
+    long long erwartet = 0;
+    const Pruefung pruefung(weiteMuster(), [&](IDaten& daten) {
+        for (int zeile = 1; zeile <= 10; ++zeile) {
+            test::setze(daten, test::id("/Spenden/Spender/Zuwendung/Betrag", {1, zeile, 1, 1}, 1),
+                        betrag(zeile));
+            erwartet += 1 + zeile % 9;
+        }
+        test::setze(daten, test::id("/Spenden/Spender/Name", {1, 9999, 1}, 1), "Spender z");
+        test::setze(daten, test::id("/Spenden/Spender/Zuwendung/Datum", {1, 1, 9999, 1}, 1),
+                    "01.02.2025");
+    });
+    const std::vector<IdentifierTemplate> vorlagen = feldVorlage("Betrag@1@1@1-9999@1-9999@1");
+    for (auto _ : lauf) {
+        const ZABRationalNumber summe = pruefung.regeln->summe(IterationState(), vorlagen);
+        benchmark::DoNotOptimize(summe);
+        if (summe.getWert() != RationalNumber(erwartet) || !summe.mayBeLarger()) {
+            lauf.SkipWithError("falsche Summe");
+        }
+    }
+}
+
+BENCHMARK(RuleSummeSparse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
