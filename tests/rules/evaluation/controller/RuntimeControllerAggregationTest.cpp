@@ -297,6 +297,11 @@ TEST_F(RuntimeControllerAggregationTest, SkipsUnregisteredRowsOfALargeRangeButKe
     EXPECT_EQ(zahl(r.anzahlBelegt(ohne, alle)), (Zahl{"2,00", false, true}));
     EXPECT_EQ(zahl(r.anzahlGleicherZahlen(ZABRationalNumber("2.5"), ohne, alle)),
               (Zahl{"1,00", false, true}));
+    // 65,536 by 65,536 combinations twice: the count of combinations saturates instead of
+    // wrapping below the count of filled instances.
+    const Vorlagen riesig =
+        vorlagen({"Betrag@1@1@1-65536@1-65536@1", "Betrag@1@1@1-65536@1-65536@1"});
+    EXPECT_EQ(zahl(r.anzahlBelegt(ohne, riesig)), (Zahl{"4,00", false, true}));
 }
 
 // Sub-area 1 holds amounts 10,00 and 5,00. Under a set level mask a range counts as complete
