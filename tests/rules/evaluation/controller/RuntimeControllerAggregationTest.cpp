@@ -244,6 +244,13 @@ TEST_F(RuntimeControllerAggregationTest, CountsFilledInstancesRowsAndEqualValues
         {parseIdentifierTemplate("/Spenden/Spender@1@1@1-2"),
          vorlagen({"Anschrift@1@1@1-2@1-3", "SpenderName@1@1@1-2@1"})}};
     EXPECT_EQ(zahl(r.anzahlBelegteZeilen(ohne, gefuellte)), (Zahl{"2,00"}));
+
+    // A check that stopped early cannot tell how many sub-areas there are.
+    pruefung->getFeldInstanzIndex().setEarlyExit(true);
+    const Vorlagen bereiche = vorlagen({"Anschrift@1-3@1@1@1-3"});
+    EXPECT_EQ(zahl(r.anzahlBelegt(ohne, bereiche)), (Zahl{"0,00", true}));
+    EXPECT_EQ(zahl(r.anzahlGleicherTexte("5", ohne, bereiche)), (Zahl{"0,00", true}));
+    EXPECT_EQ(zahl(r.anzahlBelegt(ohne, anschrift)), (Zahl{"2,00", false, true}));
 }
 
 // Amounts 10,00, 20,00, 30,00 against address lines 2, 3: the pairs stop with the shorter list,
