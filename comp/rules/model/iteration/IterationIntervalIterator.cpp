@@ -1,7 +1,6 @@
 #include "rules/model/iteration/IterationIntervalIterator.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 #include <stdexcept>
 
@@ -112,9 +111,6 @@ bool IterationIntervalIterator::naechsterRegistrierter(std::size_t position, lon
     const IndexTupleRegistry* registry = interval_->registry_;
     if (registry == nullptr) {
         return true;
-    }
-    if (kandidat > INT_MAX) {
-        return false;
     }
     prefix_.assign(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(position));
     int level = interval_->wildcardLevel_;
