@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -229,8 +231,141 @@ public:
                                          const std::vector<IdentifierTemplate>& templates) const;
 
     // ---- Value sets, comparisons, patterns and predefined types -----------------------------
-    // To come: the list predicates, the group predicates, vergleiche, passtZuMuster, the
-    // predefined-type checks and nichtInKategorien.
+    // A group A is tested against a literal list or against the values of a group B: numbers
+    // by value when A's first template names a number field, texts byte for byte otherwise.
+    // Only filled instances take part; a faulty one makes a statement false, never an error.
+    // The forms that read A's first template throw std::invalid_argument for an empty A.
+
+    /// Literal lists as generated code passes them, and the values collected from a group:
+    /// numbers ordered by value, texts by their bytes.
+    using Zahlenmenge = std::set<ZABRationalNumber>;
+    using Textmenge = std::set<ZABString>;
+    using Texte = std::set<std::string>;
+
+    /// True when the value, read as a number without its format, equals an element that carries
+    /// no flag. An empty value gives false.
+    ValidType zahlInListe(const RtInternalIdentifier& id, const Zahlenmenge& liste) const;
+    ValidType zahlInListe(const IterationState& state, const IdentifierTemplate& t,
+                          const Zahlenmenge& liste) const;
+    /// True when no element can equal the value: false for an empty value, an undetermined
+    /// element or an equal certain one; undetermined when an element may be larger or smaller.
+    ValidType zahlNichtInListe(const RtInternalIdentifier& id, const Zahlenmenge& liste) const;
+    ValidType zahlNichtInListe(const IterationState& state, const IdentifierTemplate& t,
+                               const Zahlenmenge& liste) const;
+    /// True when the list holds the value's text; the flags take no part. An empty value gives
+    /// false.
+    ValidType textInListe(const RtInternalIdentifier& id, const Textmenge& liste) const;
+    ValidType textInListe(const IterationState& state, const IdentifierTemplate& t,
+                          const Textmenge& liste) const;
+    /// False for an empty value or one the list holds; otherwise the first flagged element in
+    /// list order decides: undetermined gives false, uncertain undetermined. None gives true.
+    ValidType textNichtInListe(const RtInternalIdentifier& id, const Textmenge& liste) const;
+    ValidType textNichtInListe(const IterationState& state, const IdentifierTemplate& t,
+                               const Textmenge& liste) const;
+
+    /// The numbers of the texts, equal values once; empty unless `fuellen`.
+    static Zahlenmenge zahlenMenge(const Texte& texte, bool fuellen);
+    /// Adds the texts of B's filled instances to `texte`, each level the mask selects narrowed
+    /// to the registered data. False when B's values cannot all be read: a faulty instance, or,
+    /// with the mask set, a sub-area range over a field the index did not mark. `unsicher` tells
+    /// whether B may hold further values: an uncertain template, a narrowed level or an instance
+    /// without value.
+    bool sammleTexteGeprueft(const IterationState& state, const std::vector<IdentifierTemplate>& b,
+                             Texte& texte, bool& unsicher) const;
+    /// Adds the texts of B's filled instances within the registered data; true when an
+    /// uncertain template gave one.
+    bool sammleTexte(const IterationState& state, const std::vector<IdentifierTemplate>& b,
+                     Texte& texte) const;
+    /// Whether the instance is filled and its value is in the sets: its number in `zahlen` when
+    /// `numerisch`, else its text in `texte`.
+    bool wertInMengen(const RtInternalIdentifier& id, const Zahlenmenge& zahlen, const Texte& texte,
+                      bool numerisch) const;
+    /// Whether the instance is filled and its value is not in the sets.
+    bool wertNichtInMengen(const RtInternalIdentifier& id, const Zahlenmenge& zahlen,
+                           const Texte& texte, bool numerisch) const;
+
+    /// No value of A occurs among B's values; undetermined when either may hold further values,
+    /// false when B cannot be read.
+    ValidType keinGemeinsamerWert(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const std::vector<IdentifierTemplate>& b) const;
+    /// The same over B's values collected beforehand; `fehler` (B could not be read) gives false.
+    ValidType keinGemeinsamerWert(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                                  bool fehler, bool numerisch) const;
+    ValidType keinWertInListe(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Texte& liste) const;
+    /// No value of A occurs in the sets. Empty A: true. False on a faulty instance or, with the
+    /// mask set, a sub-area range over a field the index did not mark; undetermined when A may
+    /// hold further values.
+    ValidType keinWertInMengen(const IterationState& state,
+                               const std::vector<IdentifierTemplate>& a, const Zahlenmenge& zahlen,
+                               const Texte& texte, bool numerisch) const;
+    /// Some value of A occurs among B's values.
+    ValidType gemeinsamerWert(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const std::vector<IdentifierTemplate>& b) const;
+    ValidType gemeinsamerWert(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                              bool numerisch) const;
+    ValidType einWertInListe(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                             const Texte& liste) const;
+    /// Some filled value of A occurs in the sets; undetermined when it came from an uncertain
+    /// repeatable template. Empty `texte` gives false, also for numbers.
+    ValidType einWertInMengen(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Zahlenmenge& zahlen, const Texte& texte, bool numerisch) const;
+    /// Some value of A lies outside B's values. An A without filled instance gives false.
+    ValidType wertAusserhalbDerGruppe(const IterationState& state,
+                                      const std::vector<IdentifierTemplate>& a,
+                                      const std::vector<IdentifierTemplate>& b) const;
+    ValidType wertAusserhalbDerGruppe(const IterationState& state,
+                                      const std::vector<IdentifierTemplate>& a,
+                                      const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                                      bool fehler, bool numerisch) const;
+    ValidType einWertNichtInListe(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const Texte& liste) const;
+    /// Some filled value of A lies outside the sets; undetermined when it came from an uncertain
+    /// repeatable template.
+    ValidType einWertNichtInMengen(const IterationState& state,
+                                   const std::vector<IdentifierTemplate>& a,
+                                   const Zahlenmenge& zahlen, const Texte& texte,
+                                   bool numerisch) const;
+
+    /// Compares by an operator code. Codes that the kind does not allow throw
+    /// std::runtime_error; for numbers and dates an undetermined operand gives false first.
+    static ValidType vergleiche(const int& code, const ZABRationalNumber& a,
+                                const ZABRationalNumber& b);
+    /// False when either date is undetermined or the relation fails; undetermined when it holds
+    /// for uncertain dates.
+    static ValidType vergleiche(const int& code, const ZABDate& a, const ZABDate& b);
+    /// Only == and != : false for an empty, uncertain or undetermined operand.
+    static ValidType vergleiche(const int& code, const std::string& a, const std::string& b);
+    static ValidType vergleiche(const int& code, const std::string& a, const ZABString& b);
+    static ValidType vergleiche(const int& code, const ZABString& a, const std::string& b);
+    static ValidType vergleiche(const int& code, const ZABString& a, const ZABString& b);
+    /// Whether the whole text matches the pattern, or with code 12 does not; the flags take no
+    /// part, an empty value gives false. A pattern that does not compile throws
+    /// std::runtime_error.
+    static ValidType passtZuMuster(const int& code, const ZABString& wert,
+                                   const std::string& muster);
+
+    /// Whether the verifier of the predefined type `typ` accepts the filled instance as it
+    /// stands; an empty or faulty instance gives false. An unknown type name throws
+    /// std::runtime_error.
+    ValidType vordefinierterTypGueltig(const IterationState& state, const IdentifierTemplate& t,
+                                       const std::string& typ) const;
+    /// Whether it rejects the filled instance; an empty or faulty instance gives false too.
+    ValidType vordefinierterTypUngueltig(const IterationState& state, const IdentifierTemplate& t,
+                                         const std::string& typ) const;
+    /// Whether the value of the first template's instance lies outside the enumeration values
+    /// that the field's table files under the categories (one per category column). False for
+    /// an empty, uncertain or undetermined category or value, before the field is looked at.
+    /// Throws std::out_of_range for an empty template list, std::invalid_argument naming the
+    /// field when its format is no string or enumeration format.
+    ValidType nichtInKategorien(const IterationState& state,
+                                const std::vector<IdentifierTemplate>& templates,
+                                const std::vector<ZABString>& kategorien) const;
 
 protected:
     // ---- Walks over instances ---------------------------------------------------------------
@@ -281,6 +416,61 @@ protected:
             }
         }
         return true;
+    }
+
+    /// The instances of a template as the value collections read them: every level that the
+    /// mask selects, but a last one bounded by the innermost maximum, narrowed to the registered
+    /// data; `eingeengt` tells whether a level was. None when the mask is set and a sub-area
+    /// range covers a field that the index did not mark, so its values cannot all be known.
+    std::optional<FieldInstanceIterator> gepruefteInstanzenVon(const IdentifierTemplate& t,
+                                                               const IterationState& state,
+                                                               bool& eingeengt) const;
+
+    /// Calls besuche(id) for the filled instances of each template, walked with
+    /// gepruefteInstanzenVon, until it answers false. `unsicher` is set by an uncertain template,
+    /// a narrowed level or an instance without value. False when a template cannot be walked,
+    /// an instance is faulty or besuche answered false.
+    template <typename Besucher>
+    bool besucheGefuellteGeprueft(const std::vector<IdentifierTemplate>& templates,
+                                  const IterationState& state, bool& unsicher,
+                                  Besucher&& besuche) const {
+        for (const IdentifierTemplate& t : templates) {
+            bool eingeengt = false;
+            const std::optional<FieldInstanceIterator> it =
+                gepruefteInstanzenVon(t, state, eingeengt);
+            if (!it) {
+                return false;
+            }
+            unsicher = unsicher || eingeengt || t.isUncertain();
+            const bool ganz = besucheInstanzen(*it, [&](const RtInternalIdentifier& id) {
+                const int status = instanzStatus(id, false);
+                unsicher = unsicher || status == 1;
+                return status == 1 || (status == 0 && besuche(id));
+            });
+            if (!ganz) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The verdict of the first instance, walked within the registered data, for which
+    /// test(id) holds: true, or undetermined when it came from an uncertain repeatable template;
+    /// false when none does.
+    template <typename Test>
+    ValidType ersterTreffer(const std::vector<IdentifierTemplate>& templates,
+                            const IterationState& state, Test&& test) const {
+        ValidType ergebnis = ValidFalsch;
+        besucheVorlagen(templates, state, Eingrenzung::OhneMaske, true,
+                        [&](const RtInternalIdentifier& id, const IdentifierTemplate& t) {
+                            if (!test(id)) {
+                                return true;
+                            }
+                            const bool unsicher = t.isRepeatable() && t.isUncertain();
+                            ergebnis = unsicher ? ValidUnbestimmt : ValidWahr;
+                            return false;
+                        });
+        return ergebnis;
     }
 
     /// The rows of the state's group: the levels in `ebenen` and the innermost one run over
