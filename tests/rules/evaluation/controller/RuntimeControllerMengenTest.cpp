@@ -205,9 +205,11 @@ TEST_F(RuntimeControllerMengenTest, CollectsTheValuesOfAGroup) {
     r.setEbenenMaske(maske);
     Texte mitMaske;
     EXPECT_FALSE(r.sammleTexteGeprueft(ohne, alleBereiche, mitMaske, unsicherB));
+    EXPECT_EQ(r.keinWertInListe(ohne, alleBereiche, {"7"}), ValidFalsch);  // A alike
     r.getFieldInstanceIndex()->markField("Betrag");
     EXPECT_TRUE(r.sammleTexteGeprueft(ohne, alleBereiche, mitMaske, unsicherB));
     EXPECT_EQ(mitMaske, ohneMaske);
+    EXPECT_EQ(r.keinWertInListe(ohne, alleBereiche, {"7"}), ValidUnbestimmt);
     // A mask that leaves the row level out keeps its range as it stands.
     r.setEbenenMaske({true, true, true, false, true});
     Texte ungewaehlt;
