@@ -216,18 +216,20 @@ ZABDate RuntimeController::vzDatum() const {
 
 ZABDate RuntimeController::bereichsGrenze(const RtInternalIdentifier& id,
                                           const Periodengrenze& grenze) const {
+    // A field of another format is refused whatever its value, so that the fault in the rule
+    // does not hide behind empty data.
+    const IFormatDefinition* format = metaDaten->getFormatDefinition(id.getName());
+    const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format);
+    if (format != nullptr && bereich == nullptr) {
+        throw std::invalid_argument("Fehlerhafte Codeerzeugung: das Feld '" + id.getName() +
+                                    "' hat kein Datumsbereichsformat");
+    }
     const ZABString wert = getString(id);
     if (wert.getText().empty()) {
         return ZABDate(ptime(), wert.isUncertain(), wert.isUndetermined());
     }
-    const IFormatDefinition* format = metaDaten->getFormatDefinition(id.getName());
-    if (format == nullptr) {
-        return ZABDate::NONE;
-    }
-    const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format);
     if (bereich == nullptr) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: das Feld '" + id.getName() +
-                                    "' hat kein Datumsbereichsformat");
+        return ZABDate::NONE;
     }
     const auto jahr = static_cast<unsigned>(metaDaten->getJahr());
     const KonvertierungsInformation info(metaDaten->getDezimaltrenner(), modus->darstellung, jahr);

@@ -271,6 +271,7 @@ TEST_F(RuntimeControllerDatumTest, ReadsTheBoundsOfDateRanges) {
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("'Datum'"), std::string::npos) << e.what();
     }
+    EXPECT_THROW(r.bereichsEnde(feld("Datum", {1, 1, 5, 1}, 1)), std::invalid_argument);  // empty
 }
 
 TEST_F(RuntimeControllerDatumTest, FindsOverlappingPeriodsAmongRows) {
