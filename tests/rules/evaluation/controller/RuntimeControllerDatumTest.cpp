@@ -237,12 +237,12 @@ protected:
     }
 
     void zeitraum(int spender, int zuwendung, const char* wert) {
-        setze(daten, id("/Spenden/Spender/Zuwendung/Zeitraum", {1, spender, zuwendung, 1}, 1),
+        setze(daten, id("/Spenden/Spender/Zuwendung/Laufzeit", {1, spender, zuwendung, 1}, 1),
               wert);
     }
 
     static RtInternalIdentifier zeitraumVon(int spender, int zuwendung) {
-        return feld("Zeitraum", {1, spender, zuwendung, 1}, 1);
+        return feld("Laufzeit", {1, spender, zuwendung, 1}, 1);
     }
 
     static RtInternalIdentifier anschrift(int spender, int zeile) {
@@ -278,59 +278,59 @@ TEST_F(RuntimeControllerDatumTest, FindsOverlappingPeriodsAmongRows) {
     const Regeln& r = pruefe();
     const IterationState ohne;
     // Ends count: 31 March is in both of donor 1's first periods.
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Zeitraum@1@1@1@1-12@1"})), ValidWahr);
+    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Laufzeit@1@1@1@1-12@1"})), ValidWahr);
     // Donor 2's faulty and empty rows are skipped; the others only follow each other.
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Zeitraum@1@1@2@1-12@1"})), ValidFalsch);
+    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Laufzeit@1@1@2@1-12@1"})), ValidFalsch);
     EXPECT_EQ(r.bereicheUeberschneidenSich(
-                  ohne, vorlagen({"Zeitraum@1@1@1@3@1", "Zeitraum@1@1@2@1-12@1"})),
+                  ohne, vorlagen({"Laufzeit@1@1@1@3@1", "Laufzeit@1@1@2@1-12@1"})),
               ValidFalsch);
     EXPECT_EQ(r.bereicheUeberschneidenSich(
-                  ohne, vorlagen({"Zeitraum@1@1@2@1-12@1", "Zeitraum@1@1@1@1@1"})),
+                  ohne, vorlagen({"Laufzeit@1@1@2@1-12@1", "Laufzeit@1@1@1@1@1"})),
               ValidWahr);
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Zeitraum@1@1@1@1-12@1")}),
+    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Laufzeit@1@1@1@1-12@1")}),
               ValidUnbestimmt);
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Zeitraum@1@1@2@1-12@1")}), ValidFalsch);
+    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Laufzeit@1@1@2@1-12@1")}), ValidFalsch);
     // Once an uncertain template took part, a later overlap is undetermined too.
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Zeitraum@1@1@2@1-12@1"),
-                                                  parseIdentifierTemplate("Zeitraum@1@1@1@1@1")}),
+    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Laufzeit@1@1@2@1-12@1"),
+                                                  parseIdentifierTemplate("Laufzeit@1@1@1@1@1")}),
               ValidUnbestimmt);
     EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {}), ValidFalsch);
     // The current donor's rows, as a rule over donors reads them.
     EXPECT_EQ(r.bereicheUeberschneidenSich(IterationState({1, 1, 1}, ""),
-                                           vorlagen({"Zeitraum@e@e@e@1-12@1"})),
+                                           vorlagen({"Laufzeit@e@e@e@1-12@1"})),
               ValidWahr);
     EXPECT_EQ(r.bereicheUeberschneidenSich(IterationState({1, 1, 2}, ""),
-                                           vorlagen({"Zeitraum@e@e@e@1-12@1"})),
+                                           vorlagen({"Laufzeit@e@e@e@1-12@1"})),
               ValidFalsch);
 }
 
 TEST_F(RuntimeControllerDatumTest, FindsWhetherOnePeriodOverlapsOthers) {
     const Regeln& r = pruefe();
     const IterationState ohne;
-    const Vorlagen spender1 = vorlagen({"Zeitraum@1@1@1@1-12@1"});
-    const Vorlagen spender2 = vorlagen({"Zeitraum@1@1@2@1-12@1"});
+    const Vorlagen spender1 = vorlagen({"Laufzeit@1@1@1@1-12@1"});
+    const Vorlagen spender2 = vorlagen({"Laufzeit@1@1@2@1-12@1"});
     struct Fall {
         const char* bereich;
         const Vorlagen& andere;
         ValidType erwartet;
     };
     for (const Fall& f : {
-             Fall{"Zeitraum@1@1@2@1@1", spender1, ValidWahr},     // January
-             Fall{"Zeitraum@1@1@1@3@1", spender2, ValidFalsch},   // November to January
-             Fall{"Zeitraum@1@1@2@1@1", spender2, ValidFalsch},   // itself is no other period
-             Fall{"Zeitraum@1@1@1@1@1", spender1, ValidWahr},     // touches the next at 31 March
-             Fall{"Zeitraum@1@1@2@3@1", spender1, ValidFalsch},   // faulty
-             Fall{"Zeitraum@1@1@2@4@1", spender1, ValidFalsch},   // empty
-             Fall{"Zeitraum@1@1@2@1-12@1", spender1, ValidWahr},  // the first of a range
+             Fall{"Laufzeit@1@1@2@1@1", spender1, ValidWahr},     // January
+             Fall{"Laufzeit@1@1@1@3@1", spender2, ValidFalsch},   // November to January
+             Fall{"Laufzeit@1@1@2@1@1", spender2, ValidFalsch},   // itself is no other period
+             Fall{"Laufzeit@1@1@1@1@1", spender1, ValidWahr},     // touches the next at 31 March
+             Fall{"Laufzeit@1@1@2@3@1", spender1, ValidFalsch},   // faulty
+             Fall{"Laufzeit@1@1@2@4@1", spender1, ValidFalsch},   // empty
+             Fall{"Laufzeit@1@1@2@1-12@1", spender1, ValidWahr},  // the first of a range
          }) {
         SCOPED_TRACE(f.bereich);
         EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({f.bereich}), f.andere), f.erwartet);
     }
-    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Zeitraum@1@1@2@2@1"}),
-                                            {unsicher("Zeitraum@1@1@1@1-12@1")}),
+    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Laufzeit@1@1@2@2@1"}),
+                                            {unsicher("Laufzeit@1@1@1@1-12@1")}),
               ValidUnbestimmt);
-    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Zeitraum@1@1@2@2@1"}),
-                                            {unsicher("Zeitraum@1@1@1@3@1")}),
+    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Laufzeit@1@1@2@2@1"}),
+                                            {unsicher("Laufzeit@1@1@1@3@1")}),
               ValidFalsch);
     EXPECT_THROW(r.bereichUeberschneidetAndere(ohne, {}, spender1), std::invalid_argument);
 }
