@@ -6,7 +6,7 @@
 #include <boost/any.hpp>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Steuerfall.h"
 #include "varozab2/FakeMetaDatenart.h"
 #include "varozab2/print/PrintDaten.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@ namespace talvekrules_42_0 {
 class FieldInstanceIndex;
 class IMetaDataValidierung;
 class IRegelKontext;
+class Periodengrenze;
 class ValidationLogger;
 class ValidierungsModus;
 class ZABValue;
@@ -159,8 +161,91 @@ public:
     // anzahlGleicherTexte, anzahlGleicherZahlen, letzteBelegteZeile, summeDerProdukte).
 
     // ---- Dates and date ranges --------------------------------------------------------------
-    // To come: date arithmetic by unit, builders from numbers and texts, the parts of a date,
-    // the reference dates of the run, the bounds of date-range values and the overlap tests.
+    // Amounts count whole units, cut toward zero. A move that would leave the calendar (years
+    // 1400 to 9999), or an amount beyond 32 bits, throws boost::gregorian::bad_year: a date never
+    // wraps. An undetermined operand gives an undetermined result, one with a bound an uncertain
+    // result. The builders give a date without time point for a date that does not exist, and
+    // throw DivisionByZero for an invalid number operand.
+
+    static ZABDate plusJahre(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusMonate(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusTage(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusStunden(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusMinuten(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusSekunden(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    /// Whole units from a to b, positive when b is later; 0 when either has no time point.
+    static ZABRationalNumber differenzJahre(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzMonate(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzTage(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzStunden(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzMinuten(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzSekunden(const ZABDate& a, const ZABDate& b);
+    /// One part of the date; 0 without time point.
+    static ZABRationalNumber jahr(const ZABDate& datum);
+    static ZABRationalNumber monat(const ZABDate& datum);
+    static ZABRationalNumber tag(const ZABDate& datum);
+    static ZABRationalNumber stunde(const ZABDate& datum);
+    static ZABRationalNumber minute(const ZABDate& datum);
+    static ZABRationalNumber sekunde(const ZABDate& datum);
+    /// 1 to 4; 0 for a date without time point.
+    static ZABRationalNumber quartal(const ZABDate& datum);
+
+    /// Midnight of that day. A zero, negative or out-of-range part gives no time point.
+    static ZABDate datum(const ZABRationalNumber& tag, const ZABRationalNumber& monat,
+                         const ZABRationalNumber& jahr);
+    /// The year is jahrhundert * 100 + jahrImJahrhundert (20 and 0 give 2000); it must not
+    /// have a bound, else the date has no time point.
+    static ZABDate datum(const ZABRationalNumber& tag, const ZABRationalNumber& monat,
+                         const ZABRationalNumber& jahrhundert,
+                         const ZABRationalNumber& jahrImJahrhundert);
+    /// That time of day on 1 January 1970; no time point unless every part is certain and the
+    /// time exists.
+    static ZABDate zeit(const ZABRationalNumber& stunde, const ZABRationalNumber& minute,
+                        const ZABRationalNumber& sekunde);
+    /// The day of `datum` at the time of day of `uhrzeit`.
+    static ZABDate datumMitZeit(const ZABDate& datum, const ZABDate& uhrzeit);
+    /// The text read by the pattern, a pattern without year completed with the data type's year;
+    /// no time point for an empty text or one that does not parse.
+    ZABDate datumAusText(const std::string& text, const std::string& muster) const;
+    /// The same day at midnight, with the date's flags.
+    static ZABDate datumsAnteil(const ZABDate& datum);
+    /// The time of day, to the whole second, on 1 January 1970, with the date's flags.
+    static ZABDate zeitAnteil(const ZABDate& datum);
+    /// The day of the run's reference time at midnight.
+    ZABDate heutigesDatum() const;
+    /// The run's reference time.
+    ZABDate jetzt() const;
+    /// 1 January of the data type's base year.
+    ZABDate vzDatum() const;
+    /// Number operands joined into the flags of the date `t` built from them: undetermined when
+    /// one is, else uncertain when one has a bound.
+    static ZABDate mitOperandenFlags(std::initializer_list<ZABRationalNumber> operanden,
+                                     const boost::posix_time::ptime& t);
+
+    /// The start or end of the instance's date range, a yearless part completed by the field's
+    /// year reference. No time point for an instance without value (uncertain), a faulty one
+    /// (undetermined), a field without format or a part that does not parse. Throws
+    /// std::invalid_argument for a field whose format is not a date range.
+    ZABDate bereichsGrenze(const RtInternalIdentifier& id, const Periodengrenze& grenze) const;
+    ZABDate bereichsAnfang(const RtInternalIdentifier& id) const;
+    ZABDate bereichsEnde(const RtInternalIdentifier& id) const;
+    /// The instance's date, read by `muster`, with an open month and day completed toward the
+    /// start (1 January) or the end (31 December) of the period. Undetermined when the year is
+    /// open; no time point when the value does not match the pattern or names no real day.
+    ZABDate datumAusTeilbekanntemWert(const RtInternalIdentifier& id, bool anfang,
+                                      const std::string& muster) const;
+    /// Whether two filled date ranges among the instances overlap (both ends count); true, or
+    /// undetermined once an uncertain template took part. Faulty and empty instances are
+    /// skipped. A filled range that does not parse throws std::runtime_error.
+    ValidType bereicheUeberschneidenSich(const IterationState& state,
+                                         const std::vector<IdentifierTemplate>& templates) const;
+    /// Whether the range of the first instance of `bereich` overlaps the range of another
+    /// filled instance of `andere`; false when that first instance is not filled. Throws
+    /// std::invalid_argument for an empty `bereich`, std::runtime_error "NoSuchElement" when
+    /// its first template has no instance.
+    ValidType bereichUeberschneidetAndere(const IterationState& state,
+                                          const std::vector<IdentifierTemplate>& bereich,
+                                          const std::vector<IdentifierTemplate>& andere) const;
 
     // ---- Existence, emptiness and row checks ------------------------------------------------
     // A filled instance makes a positive statement true, or undetermined under an uncertain
@@ -471,6 +556,18 @@ protected:
                             return false;
                         });
         return ergebnis;
+    }
+
+    /// Calls besuche(id, t) for the filled instances (status 0) of the templates, the ranges
+    /// narrowed without the mask and only registered combinations walked, until it answers
+    /// false. True when every filled instance was visited.
+    template <typename Besucher>
+    bool besucheBelegte(const std::vector<IdentifierTemplate>& templates,
+                        const IterationState& state, Besucher&& besuche) const {
+        return besucheVorlagen(templates, state, Eingrenzung::OhneMaske, true,
+                               [&](const RtInternalIdentifier& id, const IdentifierTemplate& t) {
+                                   return instanzStatus(id, false) != 0 || besuche(id, t);
+                               });
     }
 
     /// The rows of the state's group: the levels in `ebenen` and the innermost one run over
