@@ -4,7 +4,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "rules/evaluation/compare/Vergleich.h"
 #include "rules/evaluation/compare/Vergleichsoperator.h"
 #include "rules/metadata/struktur/MetaRegel.h"
 #include "rules/model/identifiers/templates/TemplateParser.h"
@@ -116,10 +115,7 @@ void Spendenregeln::r001() {
     const IdentifierTemplate gemeinnuetzig = parseIdentifierTemplate("Gemeinnuetzig@-2@1@1");
     const Vorlagen zweck = vorlagen({"Zweck@-2@1@1"});
     const ValidType istGemeinnuetzig =
-        vergleicheTexte(Vergleichsoperator::GLEICH,
-                        getText(instantiateTemplate(ohne, gemeinnuetzig)), "J")
-            ? ValidWahr
-            : ValidFalsch;
+        vergleiche(Vergleichsoperator::GLEICH, getString(ohne, gemeinnuetzig), "J");
     urteile(instantiateTemplate(ohne, zweck.front()),
             verknuepfeUnd(istGemeinnuetzig, alleLeer(ohne, zweck)));
 }
