@@ -60,6 +60,7 @@ protected:
                                                             .maxLaengeFeld = 1,
                                                             .muster = "a",
                                                             .fehlertext = "",
+                                                            .zeilenumbruch = 0,
                                                             .noValueValidation = 1}};
     FakeMetaDaten meta;
     DatenImpl daten;
