@@ -93,5 +93,27 @@ TEST_F(MusterprogrammTest, TheReportNamesRuleVerdictFieldAndMessage) {
     }
 }
 
+// An amount that fails the formal check triggers no mandatory field and makes no rule find its
+// date missing; the rules read only what passed.
+TEST(MusterprogrammDatenTest, AFaultyValueTakesNoPartInTheRules) {
+    DatenImpl daten;
+    const auto setze = [&](const char* pfad, std::vector<int> indizes, const char* wert) {
+        const RtExternalIdentifier feld(pfad, std::move(indizes), 1);
+        daten.setWert(&feld, wert);
+    };
+    setze("/Spenden/Nummer", {1, 1}, "1");
+    setze("/Spenden/Spender/Name", {1, 1, 1}, "Anna Beispiel");
+    setze("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, "12,5");
+    const Lauf lauf = pruefe(daten);
+    ASSERT_EQ(lauf.formaleBefunde.size(), 1U);
+    EXPECT_EQ(lauf.formaleBefunde[0].feld.getName(), "/Spenden/Spender/Zuwendung/Betrag");
+    const std::map<std::string, std::vector<int>> zahlen = {
+        {"R001", {0, 0, 1}}, {"R100", {0, 0, 1}}, {"R201", {0, 0, 1}},
+        {"R202", {0, 0, 1}}, {"R203", {0, 0, 1}},
+    };
+    EXPECT_EQ(urteileJeRegel(lauf), zahlen);  // no P1: the amount is no trigger
+    EXPECT_EQ(lauf.fehler + lauf.hinweise, 0U);
+}
+
 }  // namespace
 }  // namespace musterverfahren
