@@ -1,8 +1,11 @@
 #include "musterverfahren/Regeln.h"
 
-#include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <boost/any.hpp>
 
 #include "rules/evaluation/compare/Vergleichsoperator.h"
 #include "rules/metadata/struktur/MetaRegel.h"
@@ -26,7 +29,8 @@ std::string text(const MetaRegel& regel, const std::string& key) {
     return boost::any_cast<std::string>(regel.getWert(key));
 }
 
-// Every instance of a donation's fields: sub-area, form, donor, donation, row.
+// Every instance of a donation's fields: sub-area, form, donor, donation, row. The ranges are the
+// groups' maxima, as a generator writes them out.
 constexpr std::initializer_list<const char*> kZuwendungen = {
     "Datum@1-3@1@1-99@1-12@1", "Betrag@1-3@1@1-99@1-12@1", "Art@1-3@1@1-99@1-12@1"};
 
@@ -47,6 +51,7 @@ Spendenregeln::Spendenregeln(FieldInstanceIndex* index, ValidationLogger* logger
 std::vector<Auswertung> Spendenregeln::pruefe(IErgebnis& sink) {
     ergebnis = &sink;
     auswertungen.clear();
+    nichtAusgewertet.clear();
     for (const RegelCode& code : kRegeln) {
         aktuelleRegel = root.getRegelNachName(code.name);
         if (aktuelleRegel == nullptr) {
@@ -102,11 +107,11 @@ void Spendenregeln::urteile(const RtInternalIdentifier& feld, ValidType urteil) 
 void Spendenregeln::urteile(const std::string& regel, const RtInternalIdentifier& feld,
                             ValidType urteil, const std::string& fehlerKey,
                             const std::string& meldung, unsigned art) {
-    RtExternalIdentifier extern_ = getFieldInstanceIndex()->toExternalIdentifier(feld);
+    RtExternalIdentifier befundFeld = getFieldInstanceIndex()->toExternalIdentifier(feld);
     if (urteil != ValidFalsch) {
-        ergebnis->addMeldung(KATEGORIE, fehlerKey, &extern_, meldung, art, {}, {}, {});
+        ergebnis->addMeldung(KATEGORIE, fehlerKey, &befundFeld, meldung, art, {}, {}, {});
     }
-    auswertungen.push_back({regel, std::move(extern_), urteil, fehlerKey, meldung, art});
+    auswertungen.push_back({regel, std::move(befundFeld), urteil, fehlerKey, meldung, art});
 }
 
 // A charitable club names its purpose.
@@ -151,8 +156,9 @@ void Spendenregeln::r202() {
     Zeilenmenge unbestimmte;
     int berechnet = 0;
     for (const IterationState& zuwendung : zustaende(kZuwendungen)) {
-        const std::vector<int>& i = zuwendung.getIndizes();
-        if (std::vector<int> dieser(i.begin(), i.begin() + kZuwendungsEbene); dieser != spender) {
+        const std::vector<int>& indizes = zuwendung.getIndizes();
+        if (std::vector<int> dieser(indizes.begin(), indizes.begin() + kZuwendungsEbene);
+            dieser != spender) {
             spender = std::move(dieser);
             gleiche.clear();
             unbestimmte.clear();

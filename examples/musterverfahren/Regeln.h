@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ public:
     /// Evaluates every rule and returns every verdict, rule by rule, each rule's instances in
     /// index order. Each verdict 0 or 1 also goes to `ergebnis` under KATEGORIE with the rule's
     /// error code and text, as an error or (Regelart "Hinweis") a hint. A rule that the runtime
-    /// reports as not evaluated adds nothing; its reason is kept (getNichtAusgewertet).
+    /// reports as not evaluated adds nothing; its reason is kept (getNichtAusgewertet). Each call
+    /// starts afresh.
     /// Throws std::runtime_error when the root lacks the record of an implemented rule.
     std::vector<Auswertung> pruefe(IErgebnis& ergebnis);
 
