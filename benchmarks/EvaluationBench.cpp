@@ -1,11 +1,15 @@
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 
 #include "rules/evaluation/Musterpruefung.h"
 #include "rules/evaluation/check/CheckCommand.h"
@@ -15,6 +19,68 @@
 
 // The formal check and the sorter over the sample procedure, with N valid values: per donor its
 // name (a text with pattern) and twelve donations of a date, an amount and an enumeration.
+
+namespace {
+
+/// The heap bytes in use and their peak, counted by the program's operator new and delete below
+/// while a benchmark asks for it. Constant-initialised, so it counts from the first allocation.
+struct Heapzaehler {
+    std::atomic<bool> aktiv{false};
+    std::atomic<long long> belegt{0};
+    std::atomic<long long> spitze{0};
+
+    void zaehle(void* p, long long vorzeichen) {
+        if (!aktiv.load(std::memory_order_relaxed)) {
+            return;
+        }
+        const long long bytes = vorzeichen * static_cast<long long>(malloc_usable_size(p));
+        const long long jetzt = belegt.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+        long long bisher = spitze.load(std::memory_order_relaxed);
+        while (jetzt > bisher && !spitze.compare_exchange_weak(bisher, jetzt)) {
+        }
+    }
+};
+
+constinit Heapzaehler heap;
+
+/// The peak of the heap that `aktion` uses beyond what was in use before it.
+template <class Aktion>
+long long heapSpitze(Aktion&& aktion) {
+    heap.belegt = 0;
+    heap.spitze = 0;
+    heap.aktiv = true;
+    aktion();
+    heap.aktiv = false;
+    return heap.spitze;
+}
+
+// Out of line, so that the compiler does not take the release in an inlined operator delete for
+// a mismatch with operator new.
+[[gnu::noinline]] void gibFrei(void* p) {
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t groesse) {
+    void* p = std::malloc(groesse == 0 ? 1 : groesse);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    heap.zaehle(p, 1);
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (p != nullptr) {
+        heap.zaehle(p, -1);
+        gibFrei(p);
+    }
+}
+
+void operator delete(void* p, std::size_t /*groesse*/) noexcept {
+    ::operator delete(p);
+}
 
 namespace {
 
@@ -35,8 +101,9 @@ std::string name(int spender) {
 std::string datum(int spender, int zuwendung) {
     const int tag = 1 + (spender * 7 + zuwendung) % 28;
     const int monat = 1 + (spender + zuwendung) % 12;
-    return (tag < 10 ? "0" : "") + std::to_string(tag) + "." + (monat < 10 ? "0" : "") +
-           std::to_string(monat) + ".2025";
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.2025", tag, monat);
+    return text;
 }
 
 Eingabe eingabe(std::size_t anzahl) {
@@ -73,12 +140,6 @@ const Musterpruefung& muster() {
     return muster;
 }
 
-long maxRssKilobytes() {
-    rusage nutzung{};
-    getrusage(RUSAGE_SELF, &nutzung);
-    return nutzung.ru_maxrss;
-}
-
 void FillDaten(benchmark::State& state) {
     const Eingabe werte = eingabe(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -88,26 +149,36 @@ void FillDaten(benchmark::State& state) {
 }
 BENCHMARK(FillDaten)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Growth of the process's peak memory during the checks, per value; meaningful when the
-// benchmark runs alone (--benchmark_filter=FormalCheck).
+/// The first report of one check of the data set, empty when there is none.
+std::string pruefe(DatenImpl& daten) {
+    ValidatorInternDummy validator;
+    ErgebnisFacade ergebnis;
+    CheckCommand pruefung(&validator, muster().meta(), nullptr, &daten);
+    pruefung.execute(nullptr, &ergebnis);
+    return ergebnis.getEintraege().empty() ? std::string() : ergebnis.getEintraege().front().text;
+}
+
+// HeapSpitzeProWert: the peak of the heap that one check uses beyond the data set, per value,
+// counted in a check before the timed ones so that counting costs them nothing.
 void FormalCheck(benchmark::State& state) {
     const std::unique_ptr<DatenImpl> daten =
         fuelle(eingabe(static_cast<std::size_t>(state.range(0))));
-    ValidatorInternDummy validator;
-    const long rssVorher = maxRssKilobytes();
+    muster();
+    std::string fehler;
+    const long long spitze = heapSpitze([&] { fehler = pruefe(*daten); });
+    if (!fehler.empty()) {
+        state.SkipWithError(fehler.c_str());  // the loop below is then not entered
+    }
     for (auto _ : state) {
-        ErgebnisFacade ergebnis;
-        CheckCommand pruefung(&validator, muster().meta(), nullptr, daten.get());
-        pruefung.execute(nullptr, &ergebnis);
-        if (!ergebnis.getEintraege().empty()) {
-            state.SkipWithError(ergebnis.getEintraege().front().text.c_str());
+        fehler = pruefe(*daten);
+        if (!fehler.empty()) {
+            state.SkipWithError(fehler.c_str());
             break;
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["PeakBytesProWert"] =
-        benchmark::Counter(static_cast<double>(maxRssKilobytes() - rssVorher) * 1024.0 /
-                           static_cast<double>(state.range(0)));
+    state.counters["HeapSpitzeProWert"] =
+        benchmark::Counter(static_cast<double>(spitze) / static_cast<double>(state.range(0)));
 }
 BENCHMARK(FormalCheck)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,15 @@ constexpr ZahlParameter kBetrag{.Vorkommastellen = 7,
                                 .MinWert = "0.01",
                                 .MaxWert = "1000000"};
 
+// The period a recurring donation covers, within the reporting year; a period that ends before
+// it starts runs into the following year (01.11-31.01).
+constexpr DatumBereichParameter kLaufzeit{
+    .Muster = "dd.MM", .JahrPruefung = 0, .Trenner = "-", .Jahresbezug = 1};
+
+// The periods that the sub-area's collective receipts cover, one period per row.
+constexpr DatumBereichParameter kZeitraum{
+    .Muster = "dd.MM.yyyy", .JahrPruefung = 1, .Trenner = "-", .Jahresbezug = 0};
+
 constexpr const char* kArten[] = {"GELD", "SACHE", nullptr};
 constexpr EnumerationParameter kArt{.fehlertext = "", .werte = kArten, .sValue = ""};
 
@@ -85,6 +94,11 @@ constexpr GeneratedFeldRecord kFelder[] = {
     feld(23, "Datum", "/Spenden/Spender/Zuwendung/Datum", 1, FormatcodeDatum, &kDatum),
     betrag(),
     feld(25, "Art", "/Spenden/Spender/Zuwendung/Art", 1, FormatcodeEnumeration, &kArt),
+    feld(30, "Laufzeit", "/Spenden/Spender/Zuwendung/Laufzeit", 1, FormatcodeDatumBereich,
+         &kLaufzeit),
+    // The total the sub-area states for its donations; a rule checks it against their sum.
+    feld(26, "Summe", "/Spenden/Summe", 1, FormatcodeZahl, &kBetrag),
+    feld(27, "Zeitraum", "/Spenden/Zeitraum", 4, FormatcodeDatumBereich, &kZeitraum),
     kEndeDerFelder,
 };
 

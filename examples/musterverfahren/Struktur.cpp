@@ -6,6 +6,7 @@ namespace musterverfahren {
 
 const GeneratedFeldRecord* vereinFelder();
 const GeneratedFeldRecord* spendenFelder();
+const GeneratedRegelRecord* regelklassenRegeln();
 
 namespace {
 
@@ -107,7 +108,8 @@ const GeneratedFeldRecord* const* felder() {
 }
 
 const GeneratedRegelRecord* const* regeln() {
-    static const GeneratedRegelRecord* const regeln[] = {kVereinRegeln, kSpendenRegeln, nullptr};
+    static const GeneratedRegelRecord* const regeln[] = {kVereinRegeln, kSpendenRegeln,
+                                                         regelklassenRegeln(), nullptr};
     return regeln;
 }
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "plugin2/Factories.h"
 #include "plugin2/IEinstellungen.h"
 #include "plugin2/IFileSystemObject.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/FileSystemObject.h"
 #include "varoapi/LandResolver.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "plugin2/IProcessingInfoService.h"
 #include "plugin2/ISelectListService.h"
 #include "plugin2/ITalvekDataProcessingService.h"
 #include "plugins/Modul.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/LandResolver.h"
 #include "varoapi/PluginModul.h"

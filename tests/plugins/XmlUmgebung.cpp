@@ -1,4 +1,4 @@
-#include "host/XmlUmgebung.h"
+#include "support/host/XmlUmgebung.h"
 
 namespace {
 

@@ -1,21 +1,46 @@
-#include <map>
 #include <string>
 #include <vector>
 
-#include <boost/any.hpp>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Steuerfall.h"
 #include "varozab2/FakeMetaDatenart.h"
+#include "varozab2/MusterMetadaten.h"
 #include "varozab2/print/PrintDaten.h"
 
 namespace {
 
-using testhilfe::FakeDatenart;
+using musterverfahren::feld;
+using musterverfahren::indexFeld;
+using testhilfe::MusterMetadaten;
+using testhilfe::ohneUsbEbene;
 using varo::zab2::PrintDaten;
 using varo::zab2::ZABDaten;
 using varo::zab2::ZABIdentifier;
+namespace rt = talvekrules_42_0;
+
+constexpr const char* kXy[] = {"X", "Y", nullptr};
+constexpr rt::EnumerationParameter kArtenMitStandard{
+    .fehlertext = "", .werte = testhilfe::kArtenXyz, .sValue = "Z"};
+constexpr rt::EnumerationParameter kWenigeArten{.fehlertext = "", .werte = kXy, .sValue = ""};
+constexpr rt::StringParameter kText{.minLaenge = 0,
+                                    .maxLaenge = 10,
+                                    .minLaengeFeld = 0,
+                                    .maxLaengeFeld = 10,
+                                    .muster = "",
+                                    .fehlertext = ""};
+constexpr rt::GeneratedFeldRecord kBetrag =
+    ohneUsbEbene(feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl));
+
+/// A data type with one group /G of up to three instances, identified by its index field /G/Art
+/// of the given format, and the amount /G/Betrag.
+MusterMetadaten gruppeG(rt::Formatcode code, const void* parameter,
+                        rt::GeneratedFeldRecord betrag = kBetrag) {
+    return MusterMetadaten(
+        {ohneUsbEbene(indexFeld(feld(1, "Art", "/G/Art", 1, code, parameter))), betrag},
+        {{"/G", 3, "Art", rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}}, false);
+}
 
 /// The block's values as "name[i,j]@usb=value", in key order.
 std::vector<std::string> inhalt(const ZABDaten& block) {
@@ -25,28 +50,16 @@ std::vector<std::string> inhalt(const ZABDaten& block) {
         for (const int index : id.getIndizes()) {
             indizes += (indizes.empty() ? "" : ",") + std::to_string(index);
         }
-        std::string zeile = id.getName();
-        zeile += "[" + indizes + "]@";
-        zeile += std::to_string(id.getUsb()) + "=";
-        zeilen.push_back(zeile + wert);
+        zeilen.push_back(id.getName() + "[" + indizes + "]@" + std::to_string(id.getUsb()) + "=" +
+                         wert);
     }
     return zeilen;
 }
 
-/// A data type with one container /G whose index field /G/Art has the given type, and a block
-/// with one /G/Art and one /G/Betrag per instance (an empty kind leaves /G/Art out).
+/// A block with one /G/Art and one /G/Betrag per instance (an empty kind leaves /G/Art out),
+/// prepared for print over the given metadata.
 class IndexFeldVorbereitung : public testing::Test {
 protected:
-    testhilfe::FakeFeld& indexFeld(const std::string& typ) {
-        auto& art = meta.feld("/G/Art", typ);
-        meta.feld("/G/Betrag", "Zahl");
-        auto& gruppe = meta.container("/G");
-        gruppe.setze("IndexFields",
-                     std::vector<const talvekrules_42_0::IMetaFeld*>{meta.feldZeiger("/G/Art")});
-        meta.setze("ContainerListe", std::vector<const talvekrules_42_0::IMetaContainer*>{
-                                         meta.containerZeiger("/G")});
-        return art;
-    }
     void instanzen(const std::vector<std::string>& arten) {
         for (std::size_t i = 0; i < arten.size(); ++i) {
             const int instanz = static_cast<int>(i + 1);
@@ -58,58 +71,65 @@ protected:
             block.setWert(&betrag, "b" + std::to_string(instanz));
         }
     }
-    std::vector<std::string> vorbereitet() {
+    std::vector<std::string> vorbereitet(const varo::zab2::IMetaDatenQuelle& meta) {
         PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
         return inhalt(block);
     }
 
-    FakeDatenart meta;
     ZABDaten block{"block"};
     varo::host::Steuerfall steuerfall{{}};
 };
 
 TEST_F(IndexFeldVorbereitung, LeavesABlockWithoutIndexFieldsAsItWas) {
-    meta.container("/G").setze("IndexFields", std::vector<const talvekrules_42_0::IMetaFeld*>{});
-    meta.setze("ContainerListe", std::vector<const talvekrules_42_0::IMetaContainer*>{
-                                     meta.containerZeiger("/G"), nullptr});
+    const MusterMetadaten ohneIndexfeld(
+        {ohneUsbEbene(feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz)),
+         kBetrag},
+        {{"/G", 3, nullptr, rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}}, false);
     instanzen({"Y", "X"});
     const std::vector<std::string> vorher = inhalt(block);
     testhilfe::LogMitschnitt log;
-    EXPECT_EQ(vorbereitet(), vorher);
+    EXPECT_EQ(vorbereitet(ohneIndexfeld), vorher);
+    EXPECT_TRUE(log.getZeilen().empty());
+}
+
+// Real metadata holds no null groups; a source of another make may.
+TEST_F(IndexFeldVorbereitung, SkipsNullGroupsWithALine) {
+    testhilfe::FakeDatenart meta;
+    meta.container("/G");
+    meta.setze("ContainerListe",
+               std::vector<const rt::IMetaContainer*>{meta.containerZeiger("/G"), nullptr});
+    instanzen({"Y", "X"});
+    const std::vector<std::string> vorher = inhalt(block);
+    testhilfe::LogMitschnitt log;
+    EXPECT_EQ(vorbereitet(meta), vorher);
     EXPECT_EQ(log.getZeilen(), (std::vector<testhilfe::LogMitschnitt::Zeile>{
                                    {4, "Unerwarteter Fehler: MetaContainer[1] ist NULL."}}));
 }
 
 TEST_F(IndexFeldVorbereitung, OrdersInstancesByTheEnumeration) {
-    indexFeld("Enumeration").setze("EnumerationWerte", std::vector<std::string>{"X", "Y", "Z"});
     instanzen({"Y", "X"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeEnumeration, &testhilfe::kArtXyz)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=X", "/G/Art[2,1]@-2=Y",
                                         "/G/Betrag[1,1]@-2=b2", "/G/Betrag[2,1]@-2=b1"}));
 }
 
 TEST_F(IndexFeldVorbereitung, OrdersNumbersByValueAndKeepsTheFirstOfARepeat) {
-    indexFeld("Zahl");
     instanzen({"10", "9", "10"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeZahl, &testhilfe::kGanzeZahl)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=9", "/G/Art[2,1]@-2=10",
                                         "/G/Betrag[1,1]@-2=b2", "/G/Betrag[2,1]@-2=b1"}));
 }
 
 TEST_F(IndexFeldVorbereitung, OrdersTextsByTheirBytesLeavingGapsForRepeats) {
-    indexFeld("String");
     instanzen({"B", "A", "A"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeString, &kText)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=A", "/G/Art[3,1]@-2=B",
                                         "/G/Betrag[1,1]@-2=b2", "/G/Betrag[3,1]@-2=b1"}));
 }
 
 TEST_F(IndexFeldVorbereitung, FillsAMissingIndexValueWithItsDefault) {
-    auto& art = indexFeld("Enumeration");
-    art.setze("EnumerationWerte", std::vector<std::string>{"X", "Y", "Z"});
-    art.setze("SValue", std::string("Z"));
     instanzen({"", "X"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeEnumeration, &kArtenMitStandard)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=X", "/G/Art[3,1]@-2=Z",
                                         "/G/Betrag[1,1]@-2=b2", "/G/Betrag[3,1]@-2=b1"}));
 }
@@ -117,19 +137,18 @@ TEST_F(IndexFeldVorbereitung, FillsAMissingIndexValueWithItsDefault) {
 // Unlisted values, the missing one included, take the positions after the listed ones in the
 // order the walk meets them, so that no instance is lost.
 TEST_F(IndexFeldVorbereitung, GivesValuesOutsideTheListPositionsOfTheirOwn) {
-    indexFeld("Enumeration").setze("EnumerationWerte", std::vector<std::string>{"X", "Y"});
     instanzen({"R", "Y", "", "Q"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeEnumeration, &kWenigeArten)),
               (std::vector<std::string>{"/G/Art[2,1]@-2=Y", "/G/Art[3,1]@-2=R", "/G/Art[4,1]@-2=Q",
                                         "/G/Betrag[2,1]@-2=b2", "/G/Betrag[3,1]@-2=b1",
                                         "/G/Betrag[4,1]@-2=b4", "/G/Betrag[5,1]@-2=b3"}));
 }
 
 TEST_F(IndexFeldVorbereitung, TakesTheSubAreaFromTheIndexValueWhereTheFieldMapsOne) {
-    indexFeld("Zahl");
-    meta.feld("/G/Betrag", "Zahl").setze("HierarchyLevel4UsbMapping", 0);
+    rt::GeneratedFeldRecord betragMitUsb = kBetrag;
+    betragMitUsb.hierarchyLevel4UsbMapping = 0;
     instanzen({"7", "3"});
-    EXPECT_EQ(vorbereitet(),
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeZahl, &testhilfe::kGanzeZahl, betragMitUsb)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=3", "/G/Art[2,1]@-2=7",
                                         "/G/Betrag[1,1]@3=b2", "/G/Betrag[2,1]@7=b1"}));
 }

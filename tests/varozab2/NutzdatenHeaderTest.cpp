@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Vorgang.h"
 #include "varozab2/Datensaetze.h"
 #include "varozab2/ndh/EmpfaengerData.h"

@@ -6,19 +6,22 @@
 #include <boost/any.hpp>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Steuerfall.h"
-#include "varozab2/FakeMetaDatenart.h"
+#include "varozab2/MusterMetadaten.h"
 #include "varozab2/print/PrintDaten.h"
 
 namespace {
 
-using testhilfe::FakeDatenart;
+using musterverfahren::feld;
 using testhilfe::LogMitschnitt;
+using testhilfe::MusterMetadaten;
+using testhilfe::ohneUsbEbene;
 using varo::zab2::PrintDaten;
 using varo::zab2::ZABDaten;
 using varo::zab2::ZABIdentifier;
 using Zeilen = std::vector<LogMitschnitt::Zeile>;
+namespace rt = talvekrules_42_0;
 
 TEST(PrintDaten, WithoutMetadataGivesNeutralAnswers) {
     ZABDaten block("DefaultDatenFuerUebertragungsprotokoll");
@@ -53,84 +56,138 @@ TEST(PrintDaten, WithoutMetadataGivesNeutralAnswers) {
     EXPECT_THROW(daten.getFeldtyp(nullptr), std::invalid_argument);
 }
 
-class MitMetadaten : public testing::Test {
+/// A block of the sample procedure, printed with the sample's metadata.
+class MitMusterMetadaten : public testing::Test {
 protected:
-    MitMetadaten() {
-        meta.setze("Feldnamen_Eindeutig", false);
-        auto& betrag = meta.feld("/G/Betrag", "Zahl");
-        betrag.setze("Format", std::string("9.2"));
-        betrag.setze("Nachkommastellen", 2);
-        betrag.setze("Sonderdruck", std::string("S"));
-        betrag.setze("ErsteSeiteFeld", true);
-        meta.feld("/G/Art", "Enumeration");
-        betrag.setze("IndexFieldRequired4SbKzQuery", meta.feldZeiger("/G/Art"));
-        betrag.sbKz["K1"] = {"Eintrag", "SB7"};
-        const ZABIdentifier art("/G/Art", {2, 1});
-        block.setWert(&art, "K1");
+    MitMusterMetadaten() {
+        setze("/Verein/Name", {1, 1}, "Turnverein Musterstadt");
+        setze("/Verein/Rechtsform", {1, 1}, "EV");
+        setze("/Verein/Gruendung", {1, 1}, "15.03.1990");
+    }
+    void setze(const char* pfad, std::vector<int> indizes, const char* wert) {
+        const ZABIdentifier id(pfad, std::move(indizes));
+        block.setWert(&id, wert);
     }
 
-    FakeDatenart meta;
+    MusterMetadaten meta;
     ZABDaten block{"block"};
     varo::host::Steuerfall steuerfall{{}};
 };
 
-TEST_F(MitMetadaten, ReadsFieldPropertiesAndReportsFieldsWithoutMetadata) {
+TEST_F(MitMusterMetadaten, ReadsFieldPropertiesAndReportsFieldsWithoutMetadata) {
     PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
-    const ZABIdentifier betrag("/G/Betrag", {2, 5});
-    EXPECT_EQ(daten.getFeldtyp(&betrag), "Zahl");
-    EXPECT_EQ(daten.getFormat(&betrag), "9.2");
-    EXPECT_EQ(daten.getSonderdruck(&betrag), "S");
+    const ZABIdentifier betrag("/Spenden/Spender/Zuwendung/Betrag", {1, 4, 2, 1});
+    const ZABIdentifier gruendung("/Verein/Gruendung", {1, 1});
+    const ZABIdentifier rechtsform("/Verein/Rechtsform", {1, 1});
+    EXPECT_EQ(daten.getFeldtyp(&betrag), "GeldBetragMitCent");
     EXPECT_EQ(daten.getNachkommastellen(&betrag), 2);
-    EXPECT_TRUE(daten.isErsteSeiteFeld(&betrag));
+    EXPECT_EQ(daten.getSonderdruck(&betrag), "");
+    EXPECT_FALSE(daten.isErsteSeiteFeld(&betrag));
+    EXPECT_EQ(daten.getFeldtyp(&rechtsform), "Enumeration");
+    EXPECT_EQ(daten.getFormat(&gruendung), "TT.MM.JJJJ");
+    // Properties that a field's format does not have.
+    EXPECT_THROW(daten.getFormat(&betrag), boost::bad_any_cast);
+    EXPECT_THROW(daten.getNachkommastellen(&rechtsform), boost::bad_any_cast);
 
     LogMitschnitt log;
-    const ZABIdentifier fehlt("/G/Fehlt", {1, 1});
+    const ZABIdentifier fehlt("/Verein/Fehlt", {1, 1});
     const ZABIdentifier hilfsfeld("/_intern", {1});
     const ZABIdentifier kurz("x", {1});
     EXPECT_EQ(daten.getFormat(&fehlt), "");
     EXPECT_EQ(daten.getNachkommastellen(&hilfsfeld), 0);
     EXPECT_THROW(daten.getFeldtyp(&kurz), std::out_of_range);
     EXPECT_EQ(log.getZeilen(),
-              (Zeilen{{3, "Meta-Informationen zum Feld /G/Fehlt nicht gefunden"}}));
-
-    const ZABIdentifier art("/G/Art", {1, 1});
-    EXPECT_THROW(daten.getFormat(&art), std::runtime_error);
+              (Zeilen{{3, "Meta-Informationen zum Feld /Verein/Fehlt nicht gefunden"}}));
 }
 
-TEST_F(MitMetadaten, FindsTheSbKzThroughTheIndexFieldOfTheInstance) {
+// The sample's form has a line for each of a donor's first two donations.
+TEST_F(MitMusterMetadaten, FindsTheFormLineOfEveryDonorsDonation) {
     PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
-    const ZABIdentifier betrag("/G/Betrag", {2, 5});
-    EXPECT_EQ(daten.getSbKz(&betrag), "SB7");
-    EXPECT_EQ(daten.getSbKzEintrag(&betrag), "Eintrag");
-    const ZABIdentifier andereInstanz("/G/Betrag", {1, 5});
-    EXPECT_EQ(daten.getSbKz(&andereInstanz), "");
-
-    auto& feld = dynamic_cast<const testhilfe::FakeFeld&>(*meta.feldZeiger("/G/Betrag"));
-    EXPECT_EQ(feld.sbKzAnfragen.front(), (std::vector<long>{2, 5}));
-    feld.sbKzAnfragen.clear();
+    struct Fall {
+        std::vector<int> indizes;
+        const char* sbKz;
+        const char* eintrag;
+    };
+    const Fall faelle[] = {
+        {{1, 1, 1, 1}, "Erste Zuwendung", "10"},
+        {{1, 9, 2, 1}, "Zweite Zuwendung", "11"},
+        {{1, 1, 3, 1}, "", ""},
+        {{1, 100, 1, 1}, "", ""},  // beyond the donors
+    };
+    for (const Fall& f : faelle) {
+        const ZABIdentifier betrag("/Spenden/Spender/Zuwendung/Betrag", f.indizes);
+        EXPECT_EQ(daten.getSbKz(&betrag), f.sbKz) << f.indizes[1] << " " << f.indizes[2];
+        EXPECT_EQ(daten.getSbKzEintrag(&betrag), f.eintrag) << f.indizes[1] << " " << f.indizes[2];
+    }
     daten.setOhneSbKz(true);
-    EXPECT_EQ(daten.getSbKz(&betrag), "");
-    EXPECT_EQ(daten.getSbKzEintrag(&betrag), "");
-    EXPECT_TRUE(feld.sbKzAnfragen.empty());
+    const ZABIdentifier erste("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1});
+    EXPECT_EQ(daten.getSbKz(&erste), "");
+    EXPECT_EQ(daten.getSbKzEintrag(&erste), "");
 }
 
-TEST_F(MitMetadaten, ConvertsOnlyEnumerationValuesForDisplay) {
+TEST_F(MitMusterMetadaten, ConvertsOnlyEnumerationValuesForDisplay) {
     PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
-    EXPECT_EQ(daten.getOberflaechenwert("/G/Art", "K1"), "Text(K1)");
+    EXPECT_EQ(daten.getOberflaechenwert("/Verein/Rechtsform", "EV"), "eingetragener Verein");
+    EXPECT_THROW(daten.getOberflaechenwert("/Verein/Rechtsform", "AG"), std::runtime_error);
     LogMitschnitt log;
-    EXPECT_EQ(daten.getOberflaechenwert("/G/Betrag", "12"), "12");
-    EXPECT_EQ(log.getZeilen(),
-              (Zeilen{{2, "Oberflaechenwert konnte nicht bestimmt werden, Feldname: /G/Betrag"}}));
+    EXPECT_EQ(daten.getOberflaechenwert("/Verein/Mitglieder", "12"), "12");
+    EXPECT_EQ(log.getZeilen(), (Zeilen{{2,
+                                        "Oberflaechenwert konnte nicht bestimmt werden, "
+                                        "Feldname: /Verein/Mitglieder"}}));
 }
 
-TEST_F(MitMetadaten, LooksFieldsUpByPathWithTheIndicesOfTheNamingScheme) {
+constexpr rt::GeneratedSbKzRecord kArtZeilen[] = {{{2, 0, 0, 0, 0}, "Eintrag", "SB7"}};
+
+/// Group /G of up to three instances whose amount takes its form line from the kind of its
+/// instance, /G/Art.
+MusterMetadaten gruppeMitArt(bool feldnamenEindeutig) {
+    rt::GeneratedFeldRecord betrag =
+        ohneUsbEbene(feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl));
+    betrag.indexFieldRequired4SbKzQuery = "/G/Art";
+    betrag.anzahlSbKz = std::size(kArtZeilen);
+    betrag.sbKz = kArtZeilen;
+    return MusterMetadaten(
+        {ohneUsbEbene(feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz)),
+         betrag},
+        {{"/G", 3, nullptr, rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}},
+        feldnamenEindeutig);
+}
+
+TEST(PrintDatenIndexfeld, FindsTheFormLineThroughTheKindOfTheInstance) {
+    const MusterMetadaten meta = gruppeMitArt(false);
+    ZABDaten block("block");
+    for (const auto& [instanz, art] : {std::pair<int, const char*>{1, "X"}, {3, "Y"}}) {
+        const ZABIdentifier id("/G/Art", {instanz, 1});
+        block.setWert(&id, art);
+    }
+    varo::host::Steuerfall steuerfall({});
+    PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
+    struct Fall {
+        int instanz;
+        const char* sbKz;
+    };
+    // The line belongs to kind Y, whatever the instance's number; an instance without kind has
+    // none.
+    for (const Fall& f : {Fall{3, "SB7"}, Fall{1, ""}, Fall{2, ""}}) {
+        const ZABIdentifier betrag("/G/Betrag", {f.instanz, 1});
+        EXPECT_EQ(daten.getSbKz(&betrag), f.sbKz) << f.instanz;
+        EXPECT_EQ(daten.getSbKzEintrag(&betrag), *f.sbKz == '\0' ? "" : "Eintrag") << f.instanz;
+    }
+}
+
+// The search key has two indices where field names are unique, else one per level.
+TEST(PrintDatenIndexfeld, LooksFieldsUpByPathWithTheIndicesOfTheNamingScheme) {
+    ZABDaten block("block");
     const ZABIdentifier flach("/A/B", {1, 1});
     const ZABIdentifier tief("/A/B/C", {1, 1, 1});
     block.setWert(&flach, "f");
     block.setWert(&tief, "t");
+    varo::host::Steuerfall steuerfall({});
     for (const bool eindeutig : {false, true}) {
-        meta.setze("Feldnamen_Eindeutig", eindeutig);
+        SCOPED_TRACE(eindeutig);
+        const MusterMetadaten meta = gruppeMitArt(eindeutig);
         PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
+        EXPECT_EQ(daten.isFeldnamenEindeutig(), eindeutig);
         EXPECT_TRUE(daten.hatFeld("/A/B"));
         EXPECT_EQ(daten.hatFeld("/A/B/C"), !eindeutig);
         std::shared_ptr<varo::print2::IPrintDatenIterator> treffer;
@@ -138,9 +195,10 @@ TEST_F(MitMetadaten, LooksFieldsUpByPathWithTheIndicesOfTheNamingScheme) {
         EXPECT_EQ(treffer->getWert(), "f");
         treffer->next();
         EXPECT_EQ(treffer->getIdentifier()->getName(), "/A/B/C");
-        std::string pfad;
-        EXPECT_EQ(daten.getFeldMetaInfo("/G/Betrag", pfad), eindeutig);
-        EXPECT_EQ(daten.getFeldMetaInfo("/G/Fehlt", pfad), false);
+        std::string pfad = "unveraendert";
+        EXPECT_EQ(daten.getFeldMetaInfo("Betrag", pfad), eindeutig);
+        EXPECT_EQ(pfad, eindeutig ? "/G/Betrag" : "unveraendert");
+        EXPECT_FALSE(daten.getFeldMetaInfo("Fehlt", pfad));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Vorgang.h"
 #include "varozab2/AufzeichnendeEngine.h"
 #include "varozab2/daten/ZABNutzdatenListe.h"

@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "plugin2/ILandResolver.h"
 #include "plugin2/ISteuerfall.h"
 #include "plugin2/IVorgang.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Vorgang.h"
 #include "varozab2/Datensaetze.h"
 #include "varozab2/Erfolgsdokument.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/PluginContext.h"
 #include "varoapi/Vorgang.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/PluginContext.h"
 #include "varoapi/Steuerfall.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varozab2/daten/ZABDaten.h"
 #include "varozab2/daten/ZABNutzdatenListe.h"
 

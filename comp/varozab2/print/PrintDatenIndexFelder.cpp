@@ -97,6 +97,12 @@ std::uint32_t positionVon(IndexFeldInfo& info, const std::string& wert) {
     return eintrag->second;
 }
 
+/// The container's index fields in metadata order; the container holds the address of its list.
+const std::vector<const IMetaFeld*>* indexFelderVon(const IMetaContainer& container) {
+    const boost::any* wert = gesetzterWert(container, Container::KEY_IndexFields);
+    return wert == nullptr ? nullptr : boost::any_cast<const std::vector<const IMetaFeld*>*>(*wert);
+}
+
 int usbNummer(const std::string& letzterSchluessel, const std::vector<int>& indizes, int ebene) {
     return letzterSchluessel.empty() ? indizes.at(static_cast<std::size_t>(ebene))
                                      : boost::lexical_cast<int>(letzterSchluessel);
@@ -139,10 +145,9 @@ void PrintDaten::erfasseContainer(const ZABDaten& block, const std::string& cont
                 "Unerwarteter Fehler: MetaContainer für Kontext " + containerPfad + " ist NULL.");
         return;
     }
-    const auto indexFelder =
-        listeOderLeer<const IMetaFeld*>(*container, Container::KEY_IndexFields);
-    if (!indexFelder.empty() && indexFelder.front() != nullptr) {
-        const IMetaFeld& feld = *indexFelder.front();
+    const std::vector<const IMetaFeld*>* indexFelder = indexFelderVon(*container);
+    if (indexFelder != nullptr && !indexFelder->empty() && indexFelder->front() != nullptr) {
+        const IMetaFeld& feld = *indexFelder->front();
         IndexFeldInfo info;
         info.indexFeldPfad = text(feld, Feld::KEY_PfadName);
         info.indexFeldTiefe = tiefe(info.indexFeldPfad);

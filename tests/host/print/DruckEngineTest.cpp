@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "host/print/Druckumgebung.h"
+#include "support/host/LogMitschnitt.h"
 
 namespace {
 

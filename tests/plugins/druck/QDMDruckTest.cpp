@@ -7,12 +7,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "plugin2/INutzdaten.h"
 #include "plugin2/ITalvekDataProcessingService.h"
 #include "plugins/Modul.h"
 #include "plugins/druck/AufzeichnendeEngine.h"
 #include "print2/PrintException.h"
+#include "support/host/LogMitschnitt.h"
 #include "varoapi/DruckEngine.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/PluginModul.h"

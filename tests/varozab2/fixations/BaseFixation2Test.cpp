@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "print2/PrintException.h"
+#include "support/host/LogMitschnitt.h"
 #include "varozab2/fixations/Druckzustand.h"
 #include "varozab2/print/fixations/BaseFixation2.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
 #include "print2/PrintContext.h"
+#include "support/host/LogMitschnitt.h"
 #include "varozab2/fixations/Druckzustand.h"
 #include "varozab2/print/fixations/Basic_Bedingung.h"
 #include "varozab2/print/fixations/ObjectAllocator.h"

@@ -4,7 +4,7 @@
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
-#include "host/LogMitschnitt.h"
+#include "support/host/LogMitschnitt.h"
 #include "varozab2/fixations/Druckzustand.h"
 #include "varozab2/print/fixations/BaseFixation2.h"
 

@@ -1,14 +1,14 @@
 #include "rules/evaluation/check/AkzeptierteWerte.h"
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 
 namespace talvekrules_42_0 {
 
 void AkzeptierteWerte::ergaenze(std::vector<Wert>&& neue) {
-    werte.insert(werte.end(), std::make_move_iterator(neue.begin()),
-                 std::make_move_iterator(neue.end()));
+    for (Wert& wert : neue) {
+        werte.push_back(std::move(wert));
+    }
 }
 
 void AkzeptierteWerte::ordne() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/model/identifiers/RtInternalIdentifier.h"
+#include "rules/model/index/BlockFolge.h"
 
 namespace talvekrules_42_0 {
 
@@ -65,7 +66,7 @@ private:
     bool kleiner(std::uint32_t a, std::uint32_t b) const { return werte[a].id < werte[b].id; }
     void verschmelzeLaeufe();
 
-    std::vector<Wert> werte;
+    BlockFolge<Wert> werte;  // grows without moving what it holds
     /// Positions in werte, in identifier order, without the values set aside.
     std::vector<std::uint32_t> ordnung;
     std::vector<bool> verworfen;

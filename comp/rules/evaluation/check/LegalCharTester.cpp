@@ -16,8 +16,11 @@ LegalCharTester::LegalCharTester(const IMetaDataValidierung::Zeichensatz* zeiche
 bool LegalCharTester::test(const std::string& wert) const {
     std::size_t pos = 0;
     while (pos < wert.size()) {
+        // The decoder's error value is also the code point U+FFFF: only a decoder that does not
+        // move on has met a sequence it cannot read.
+        const std::size_t vorher = pos;
         const StringUtil::CodePoint zeichenCode = StringUtil::decodeUtf8(pos, wert);
-        if (zeichenCode == StringUtil::UTF8_FEHLER || zeichen->count(zeichenCode) == 0) {
+        if (pos == vorher || zeichen->count(zeichenCode) == 0) {
             return false;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -31,6 +33,7 @@ class Combiner;
 class FieldInstanceIndex;
 class IMetaDataValidierung;
 class IRegelKontext;
+class Periodengrenze;
 class ValidationLogger;
 class ValidierungsModus;
 class ZABValue;
@@ -253,8 +256,91 @@ public:
                                           bool numerisch) const;
 
     // ---- Dates and date ranges --------------------------------------------------------------
-    // To come: date arithmetic by unit, builders from numbers and texts, the parts of a date,
-    // the reference dates of the run, the bounds of date-range values and the overlap tests.
+    // Amounts count whole units, cut toward zero. A move that would leave the calendar (years
+    // 1400 to 9999), or an amount beyond 32 bits, throws boost::gregorian::bad_year: a date never
+    // wraps. An undetermined operand gives an undetermined result, one with a bound an uncertain
+    // result. The builders give a date without time point for a date that does not exist, and
+    // throw DivisionByZero for an invalid number operand.
+
+    static ZABDate plusJahre(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusMonate(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusTage(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusStunden(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusMinuten(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    static ZABDate plusSekunden(const ZABDate& datum, const ZABRationalNumber& anzahl);
+    /// Whole units from a to b, positive when b is later; 0 when either has no time point.
+    static ZABRationalNumber differenzJahre(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzMonate(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzTage(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzStunden(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzMinuten(const ZABDate& a, const ZABDate& b);
+    static ZABRationalNumber differenzSekunden(const ZABDate& a, const ZABDate& b);
+    /// One part of the date; 0 without time point.
+    static ZABRationalNumber jahr(const ZABDate& datum);
+    static ZABRationalNumber monat(const ZABDate& datum);
+    static ZABRationalNumber tag(const ZABDate& datum);
+    static ZABRationalNumber stunde(const ZABDate& datum);
+    static ZABRationalNumber minute(const ZABDate& datum);
+    static ZABRationalNumber sekunde(const ZABDate& datum);
+    /// 1 to 4; 0 for a date without time point.
+    static ZABRationalNumber quartal(const ZABDate& datum);
+
+    /// Midnight of that day. A zero, negative or out-of-range part gives no time point.
+    static ZABDate datum(const ZABRationalNumber& tag, const ZABRationalNumber& monat,
+                         const ZABRationalNumber& jahr);
+    /// The year is jahrhundert * 100 + jahrImJahrhundert (20 and 0 give 2000); it must not
+    /// have a bound, else the date has no time point.
+    static ZABDate datum(const ZABRationalNumber& tag, const ZABRationalNumber& monat,
+                         const ZABRationalNumber& jahrhundert,
+                         const ZABRationalNumber& jahrImJahrhundert);
+    /// That time of day on 1 January 1970; no time point unless every part is certain and the
+    /// time exists.
+    static ZABDate zeit(const ZABRationalNumber& stunde, const ZABRationalNumber& minute,
+                        const ZABRationalNumber& sekunde);
+    /// The day of `datum` at the time of day of `uhrzeit`.
+    static ZABDate datumMitZeit(const ZABDate& datum, const ZABDate& uhrzeit);
+    /// The text read by the pattern, a pattern without year completed with the data type's year;
+    /// no time point for an empty text or one that does not parse.
+    ZABDate datumAusText(const std::string& text, const std::string& muster) const;
+    /// The same day at midnight, with the date's flags.
+    static ZABDate datumsAnteil(const ZABDate& datum);
+    /// The time of day, to the whole second, on 1 January 1970, with the date's flags.
+    static ZABDate zeitAnteil(const ZABDate& datum);
+    /// The day of the run's reference time at midnight.
+    ZABDate heutigesDatum() const;
+    /// The run's reference time.
+    ZABDate jetzt() const;
+    /// 1 January of the data type's base year.
+    ZABDate vzDatum() const;
+    /// Number operands joined into the flags of the date `t` built from them: undetermined when
+    /// one is, else uncertain when one has a bound.
+    static ZABDate mitOperandenFlags(std::initializer_list<ZABRationalNumber> operanden,
+                                     const boost::posix_time::ptime& t);
+
+    /// The start or end of the instance's date range, a yearless part completed by the field's
+    /// year reference. No time point for an instance without value (uncertain), a faulty one
+    /// (undetermined), a field without format or a part that does not parse. Throws
+    /// std::invalid_argument for a field whose format is not a date range.
+    ZABDate bereichsGrenze(const RtInternalIdentifier& id, const Periodengrenze& grenze) const;
+    ZABDate bereichsAnfang(const RtInternalIdentifier& id) const;
+    ZABDate bereichsEnde(const RtInternalIdentifier& id) const;
+    /// The instance's date, read by `muster`, with an open month and day completed toward the
+    /// start (1 January) or the end (31 December) of the period. Undetermined when the year is
+    /// open; no time point when the value does not match the pattern or names no real day.
+    ZABDate datumAusTeilbekanntemWert(const RtInternalIdentifier& id, bool anfang,
+                                      const std::string& muster) const;
+    /// Whether two filled date ranges among the instances overlap (both ends count); true, or
+    /// undetermined once an uncertain template took part. Faulty and empty instances are
+    /// skipped. A filled range that does not parse throws std::runtime_error.
+    ValidType bereicheUeberschneidenSich(const IterationState& state,
+                                         const std::vector<IdentifierTemplate>& templates) const;
+    /// Whether the range of the first instance of `bereich` overlaps the range of another
+    /// filled instance of `andere`; false when that first instance is not filled. Throws
+    /// std::invalid_argument for an empty `bereich`, std::runtime_error "NoSuchElement" when
+    /// its first template has no instance.
+    ValidType bereichUeberschneidetAndere(const IterationState& state,
+                                          const std::vector<IdentifierTemplate>& bereich,
+                                          const std::vector<IdentifierTemplate>& andere) const;
 
     // ---- Existence, emptiness and row checks ------------------------------------------------
     // A filled instance makes a positive statement true, or undetermined under an uncertain
@@ -325,8 +411,141 @@ public:
                                          const std::vector<IdentifierTemplate>& templates) const;
 
     // ---- Value sets, comparisons, patterns and predefined types -----------------------------
-    // To come: the list predicates, the group predicates, vergleiche, passtZuMuster, the
-    // predefined-type checks and nichtInKategorien.
+    // A group A is tested against a literal list or against the values of a group B: numbers
+    // by value when A's first template names a number field, texts byte for byte otherwise.
+    // Only filled instances take part; a faulty one makes a statement false, never an error.
+    // The forms that read A's first template throw std::invalid_argument for an empty A.
+
+    /// Literal lists as generated code passes them, and the values collected from a group:
+    /// numbers ordered by value, texts by their bytes.
+    using Zahlenmenge = std::set<ZABRationalNumber>;
+    using Textmenge = std::set<ZABString>;
+    using Texte = std::set<std::string>;
+
+    /// True when the value, read as a number without its format, equals an element that carries
+    /// no flag. An empty value gives false.
+    ValidType zahlInListe(const RtInternalIdentifier& id, const Zahlenmenge& liste) const;
+    ValidType zahlInListe(const IterationState& state, const IdentifierTemplate& t,
+                          const Zahlenmenge& liste) const;
+    /// True when no element can equal the value: false for an empty value, an undetermined
+    /// element or an equal certain one; undetermined when an element may be larger or smaller.
+    ValidType zahlNichtInListe(const RtInternalIdentifier& id, const Zahlenmenge& liste) const;
+    ValidType zahlNichtInListe(const IterationState& state, const IdentifierTemplate& t,
+                               const Zahlenmenge& liste) const;
+    /// True when the list holds the value's text; the flags take no part. An empty value gives
+    /// false.
+    ValidType textInListe(const RtInternalIdentifier& id, const Textmenge& liste) const;
+    ValidType textInListe(const IterationState& state, const IdentifierTemplate& t,
+                          const Textmenge& liste) const;
+    /// False for an empty value or one the list holds; otherwise the first flagged element in
+    /// list order decides: undetermined gives false, uncertain undetermined. None gives true.
+    ValidType textNichtInListe(const RtInternalIdentifier& id, const Textmenge& liste) const;
+    ValidType textNichtInListe(const IterationState& state, const IdentifierTemplate& t,
+                               const Textmenge& liste) const;
+
+    /// The numbers of the texts, equal values once; empty unless `fuellen`.
+    static Zahlenmenge zahlenMenge(const Texte& texte, bool fuellen);
+    /// Adds the texts of B's filled instances to `texte`, each level the mask selects narrowed
+    /// to the registered data. False when B's values cannot all be read: a faulty instance, or,
+    /// with the mask set, a sub-area range over a field the index did not mark. `unsicher` tells
+    /// whether B may hold further values: an uncertain template, a narrowed level or an instance
+    /// without value.
+    bool sammleTexteGeprueft(const IterationState& state, const std::vector<IdentifierTemplate>& b,
+                             Texte& texte, bool& unsicher) const;
+    /// Adds the texts of B's filled instances within the registered data; true when an
+    /// uncertain template gave one.
+    bool sammleTexte(const IterationState& state, const std::vector<IdentifierTemplate>& b,
+                     Texte& texte) const;
+    /// Whether the instance is filled and its value is in the sets: its number in `zahlen` when
+    /// `numerisch`, else its text in `texte`.
+    bool wertInMengen(const RtInternalIdentifier& id, const Zahlenmenge& zahlen, const Texte& texte,
+                      bool numerisch) const;
+    /// Whether the instance is filled and its value is not in the sets.
+    bool wertNichtInMengen(const RtInternalIdentifier& id, const Zahlenmenge& zahlen,
+                           const Texte& texte, bool numerisch) const;
+
+    /// No value of A occurs among B's values; undetermined when either may hold further values,
+    /// false when B cannot be read.
+    ValidType keinGemeinsamerWert(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const std::vector<IdentifierTemplate>& b) const;
+    /// The same over B's values collected beforehand; `fehler` (B could not be read) gives false.
+    ValidType keinGemeinsamerWert(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                                  bool fehler, bool numerisch) const;
+    ValidType keinWertInListe(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Texte& liste) const;
+    /// No value of A occurs in the sets. Empty A: true. False on a faulty instance or, with the
+    /// mask set, a sub-area range over a field the index did not mark; undetermined when A may
+    /// hold further values.
+    ValidType keinWertInMengen(const IterationState& state,
+                               const std::vector<IdentifierTemplate>& a, const Zahlenmenge& zahlen,
+                               const Texte& texte, bool numerisch) const;
+    /// Some value of A occurs among B's values.
+    ValidType gemeinsamerWert(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const std::vector<IdentifierTemplate>& b) const;
+    ValidType gemeinsamerWert(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                              bool numerisch) const;
+    ValidType einWertInListe(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                             const Texte& liste) const;
+    /// Some filled value of A occurs in the sets; undetermined when it came from an uncertain
+    /// repeatable template. Empty `texte` gives false, also for numbers.
+    ValidType einWertInMengen(const IterationState& state, const std::vector<IdentifierTemplate>& a,
+                              const Zahlenmenge& zahlen, const Texte& texte, bool numerisch) const;
+    /// Some value of A lies outside B's values. An A without filled instance gives false.
+    ValidType wertAusserhalbDerGruppe(const IterationState& state,
+                                      const std::vector<IdentifierTemplate>& a,
+                                      const std::vector<IdentifierTemplate>& b) const;
+    ValidType wertAusserhalbDerGruppe(const IterationState& state,
+                                      const std::vector<IdentifierTemplate>& a,
+                                      const Zahlenmenge& zahlen, const Texte& texte, bool unsicherB,
+                                      bool fehler, bool numerisch) const;
+    ValidType einWertNichtInListe(const IterationState& state,
+                                  const std::vector<IdentifierTemplate>& a,
+                                  const Texte& liste) const;
+    /// Some filled value of A lies outside the sets; undetermined when it came from an uncertain
+    /// repeatable template.
+    ValidType einWertNichtInMengen(const IterationState& state,
+                                   const std::vector<IdentifierTemplate>& a,
+                                   const Zahlenmenge& zahlen, const Texte& texte,
+                                   bool numerisch) const;
+
+    /// Compares by an operator code. Codes that the kind does not allow throw
+    /// std::runtime_error; for numbers and dates an undetermined operand gives false first.
+    static ValidType vergleiche(const int& code, const ZABRationalNumber& a,
+                                const ZABRationalNumber& b);
+    /// False when either date is undetermined or the relation fails; undetermined when it holds
+    /// for uncertain dates.
+    static ValidType vergleiche(const int& code, const ZABDate& a, const ZABDate& b);
+    /// Only == and != : false for an empty, uncertain or undetermined operand.
+    static ValidType vergleiche(const int& code, const std::string& a, const std::string& b);
+    static ValidType vergleiche(const int& code, const std::string& a, const ZABString& b);
+    static ValidType vergleiche(const int& code, const ZABString& a, const std::string& b);
+    static ValidType vergleiche(const int& code, const ZABString& a, const ZABString& b);
+    /// Whether the whole text matches the pattern, or with code 12 does not; the flags take no
+    /// part, an empty value gives false. A pattern that does not compile throws
+    /// std::runtime_error.
+    static ValidType passtZuMuster(const int& code, const ZABString& wert,
+                                   const std::string& muster);
+
+    /// Whether the verifier of the predefined type `typ` accepts the filled instance as it
+    /// stands; an empty or faulty instance gives false. An unknown type name throws
+    /// std::runtime_error.
+    ValidType vordefinierterTypGueltig(const IterationState& state, const IdentifierTemplate& t,
+                                       const std::string& typ) const;
+    /// Whether it rejects the filled instance; an empty or faulty instance gives false too.
+    ValidType vordefinierterTypUngueltig(const IterationState& state, const IdentifierTemplate& t,
+                                         const std::string& typ) const;
+    /// Whether the value of the first template's instance lies outside the enumeration values
+    /// that the field's table files under the categories (one per category column). False for
+    /// an empty, uncertain or undetermined category or value, before the field is looked at.
+    /// Throws std::out_of_range for an empty template list, std::invalid_argument naming the
+    /// field when its format is no string or enumeration format.
+    ValidType nichtInKategorien(const IterationState& state,
+                                const std::vector<IdentifierTemplate>& templates,
+                                const std::vector<ZABString>& kategorien) const;
 
 protected:
     // ---- Walks over instances ---------------------------------------------------------------
@@ -377,6 +596,73 @@ protected:
             }
         }
         return true;
+    }
+
+    /// The instances of a template as the value collections read them: every level that the
+    /// mask selects, but a last one bounded by the innermost maximum, narrowed to the registered
+    /// data; `eingeengt` tells whether a level was. None when the mask is set and a sub-area
+    /// range covers a field that the index did not mark, so its values cannot all be known.
+    std::optional<FieldInstanceIterator> gepruefteInstanzenVon(const IdentifierTemplate& t,
+                                                               const IterationState& state,
+                                                               bool& eingeengt) const;
+
+    /// Calls besuche(id) for the filled instances of each template, walked with
+    /// gepruefteInstanzenVon, until it answers false. `unsicher` is set by an uncertain template,
+    /// a narrowed level or an instance without value. False when a template cannot be walked,
+    /// an instance is faulty or besuche answered false.
+    template <typename Besucher>
+    bool besucheGefuellteGeprueft(const std::vector<IdentifierTemplate>& templates,
+                                  const IterationState& state, bool& unsicher,
+                                  Besucher&& besuche) const {
+        for (const IdentifierTemplate& t : templates) {
+            bool eingeengt = false;
+            const std::optional<FieldInstanceIterator> it =
+                gepruefteInstanzenVon(t, state, eingeengt);
+            if (!it) {
+                return false;
+            }
+            unsicher = unsicher || eingeengt || t.isUncertain();
+            const bool ganz = besucheInstanzen(*it, [&](const RtInternalIdentifier& id) {
+                const int status = instanzStatus(id, false);
+                unsicher = unsicher || status == 1;
+                return status == 1 || (status == 0 && besuche(id));
+            });
+            if (!ganz) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The verdict of the first instance, walked within the registered data, for which
+    /// test(id) holds: true, or undetermined when it came from an uncertain repeatable template;
+    /// false when none does.
+    template <typename Test>
+    ValidType ersterTreffer(const std::vector<IdentifierTemplate>& templates,
+                            const IterationState& state, Test&& test) const {
+        ValidType ergebnis = ValidFalsch;
+        besucheVorlagen(templates, state, Eingrenzung::OhneMaske, true,
+                        [&](const RtInternalIdentifier& id, const IdentifierTemplate& t) {
+                            if (!test(id)) {
+                                return true;
+                            }
+                            const bool unsicher = t.isRepeatable() && t.isUncertain();
+                            ergebnis = unsicher ? ValidUnbestimmt : ValidWahr;
+                            return false;
+                        });
+        return ergebnis;
+    }
+
+    /// Calls besuche(id, t) for the filled instances (status 0) of the templates, the ranges
+    /// narrowed without the mask and only registered combinations walked, until it answers
+    /// false. True when every filled instance was visited.
+    template <typename Besucher>
+    bool besucheBelegte(const std::vector<IdentifierTemplate>& templates,
+                        const IterationState& state, Besucher&& besuche) const {
+        return besucheVorlagen(templates, state, Eingrenzung::OhneMaske, true,
+                               [&](const RtInternalIdentifier& id, const IdentifierTemplate& t) {
+                                   return instanzStatus(id, false) != 0 || besuche(id, t);
+                               });
     }
 
     /// The rows of the state's group: the levels in `ebenen` and the innermost one run over

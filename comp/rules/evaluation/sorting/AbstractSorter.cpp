@@ -1,6 +1,5 @@
 #include "rules/evaluation/sorting/AbstractSorter.h"
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -46,8 +45,8 @@ void AbstractSorter::sortiere(DataGroupNode::Gruppen& gruppen, const SortInfo& i
     for (auto& eintrag : gruppen) {
         const auto schluessel = info.find(eintrag.first);
         if (schluessel != info.end() && !schluessel->second.empty()) {
-            std::sort(eintrag.second.begin(), eintrag.second.end(),
-                      DataGroupNodeComparator(eintrag.first, &schluessel->second, metaData));
+            DataGroupNodeComparator(eintrag.first, &schluessel->second, metaData)
+                .sortiere(eintrag.second);
             nummeriereNeu(eintrag);
         }
         for (DataGroupNode& knoten : eintrag.second) {

@@ -26,13 +26,6 @@ int laengeOhneApostrophe(const std::string& muster) {
     return static_cast<int>(muster.size()) - StringUtil::countChar(muster, '\'');
 }
 
-int vergleiche(const boost::posix_time::ptime& a, const boost::posix_time::ptime& b) {
-    if (a > b) {
-        return 1;
-    }
-    return a == b ? 0 : -1;
-}
-
 }  // namespace
 
 std::string datumFormatText(const std::string& muster) {
@@ -97,9 +90,21 @@ std::string FormatDefinitionDatum::convert(const std::string& wert,
 }
 
 int FormatDefinitionDatum::compare(const std::string& a, const std::string& b) const {
-    DatumParser parserA{std::string(a), std::string(muster_)};
-    DatumParser parserB{std::string(b), std::string(muster_)};
-    return vergleiche(parserA.getZeitpunkt(), parserB.getZeitpunkt());
+    const boost::posix_time::ptime zeitpunktA = getVergleichszeitpunkt(a);
+    return vergleicheZeitpunkte(zeitpunktA, getVergleichszeitpunkt(b));
+}
+
+boost::posix_time::ptime FormatDefinitionDatum::getVergleichszeitpunkt(
+    const std::string& wert) const {
+    return DatumParser(std::string(wert), std::string(muster_)).getZeitpunkt();
+}
+
+int FormatDefinitionDatum::vergleicheZeitpunkte(const boost::posix_time::ptime& a,
+                                                const boost::posix_time::ptime& b) {
+    if (a > b) {
+        return 1;
+    }
+    return a == b ? 0 : -1;
 }
 
 const std::string& FormatDefinitionDatum::getMuster() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <boost/any.hpp>
+#include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rules/api/formats/DatumParameter.h"
 #include "rules/api/formats/IFormatDefinition.h"
@@ -32,7 +33,14 @@ public:
                         bool zurOberflaeche, const IDefdatenSteuernummer* defdaten) const override;
     /// Orders by time point; an unknown part counts as late as it can be. A value that gives no
     /// time point throws the parser's exception.
-    int compare(const std::string& a, const std::string& b) const override;
+    int compare(const std::string& a, const std::string& b) const final;
+    /// The time point by which compare orders a value: compare(a, b) is
+    /// vergleicheZeitpunkte(getVergleichszeitpunkt(a), getVergleichszeitpunkt(b)), so that a sort
+    /// may read each value once. Throws as compare does for the value.
+    virtual boost::posix_time::ptime getVergleichszeitpunkt(const std::string& wert) const;
+    /// -1, 0 or 1 as a lies before, at or after b.
+    static int vergleicheZeitpunkte(const boost::posix_time::ptime& a,
+                                    const boost::posix_time::ptime& b);
 
     /// The pattern of one date. The reference lives as long as the format.
     virtual const std::string& getMuster() const;

@@ -101,12 +101,11 @@ std::string FormatDefinitionDatumBereich::convert(const std::string& wert,
                : info->datumBereichNachIntern(wert, getMuster(), trenner_, &jahresbezug);
 }
 
-int FormatDefinitionDatumBereich::compare(const std::string& a, const std::string& b) const {
-    std::vector<std::string> teileA;
-    std::vector<std::string> teileB;
-    splitAtSeparator(a, trenner_, teileA);
-    splitAtSeparator(b, trenner_, teileB);
-    return FormatDefinitionDatum::compare(teileA.at(0), teileB.at(0));
+boost::posix_time::ptime FormatDefinitionDatumBereich::getVergleichszeitpunkt(
+    const std::string& wert) const {
+    std::vector<std::string> teile;
+    splitAtSeparator(wert, trenner_, teile);
+    return FormatDefinitionDatum::getVergleichszeitpunkt(teile.at(0));
 }
 
 const char* FormatDefinitionDatumBereich::getFormatPlatzhalter() const {

@@ -1,7 +1,6 @@
 #include "rules/model/index/FieldInstanceIndex.h"
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 #include <boost/any.hpp>
@@ -95,7 +94,7 @@ void FieldInstanceIndex::updateMaxima(const RtInternalIdentifier& id) {
         }
         elternTupel_.clear();
         id.appendParentIndexTuple(elternTupel_);
-        merkeLetztenIndex(feld.eintrag->letzterIndexNachEltern, indizes.back());
+        feld.eintrag->letzterIndexNachEltern.merke(elternTupel_, indizes.back());
         maxLetzterIndex_ = std::max(maxLetzterIndex_, indizes.back());
         --ebenen;
     }
@@ -111,21 +110,6 @@ void FieldInstanceIndex::updateMaxima(const RtInternalIdentifier& id) {
         gruppeVon(feld, id.getName())[id.getUsb()].insert(indizes.front());
     }
     registry_.registerIndexTuple(id);
-}
-
-// The check registers its values in identifier order, so the parent tuple is usually the last
-// one or goes after it.
-void FieldInstanceIndex::merkeLetztenIndex(std::map<std::vector<int>, int>& letzte, int index) {
-    auto it = letzte.end();
-    if (!letzte.empty() && !(std::prev(it)->first < elternTupel_)) {
-        it =
-            std::prev(it)->first == elternTupel_ ? std::prev(it) : letzte.lower_bound(elternTupel_);
-    }
-    if (it == letzte.end() || it->first != elternTupel_) {
-        letzte.emplace_hint(it, elternTupel_, index);
-    } else {
-        it->second = std::max(it->second, index);
-    }
 }
 
 FieldInstanceIndex::FeldMerkmale& FieldInstanceIndex::merkmale(const std::string& name) {

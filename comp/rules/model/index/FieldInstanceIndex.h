@@ -12,6 +12,7 @@
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
 #include "rules/model/index/IndexTupleRegistry.h"
+#include "rules/model/index/LetzteIndizes.h"
 #include "rules/model/index/UsbNumberMap.h"
 #include "rules/model/index/WertTabelle.h"
 
@@ -46,7 +47,7 @@ class FieldInstanceIndex {
 public:
     /// Per field: the largest innermost index under each parent tuple {usb, i1, ..., i(k-1)}.
     struct InstanceEntry {
-        std::map<std::vector<int>, int> letzterIndexNachEltern;
+        LetzteIndizes letzterIndexNachEltern;
         bool markiert = false;
     };
     using EntryMap = std::map<std::string, InstanceEntry>;
@@ -195,8 +196,6 @@ private:
     void speichereWert(Id&& id, Text&& anzeige, Text&& intern);
     void registerParents(const RtInternalIdentifier& id);
     void updateMaxima(const RtInternalIdentifier& id);
-    /// Raises the entry of the parent tuple in elternTupel_ to `index`, adding it when missing.
-    void merkeLetztenIndex(std::map<std::vector<int>, int>& letzte, int index);
     FeldMerkmale& merkmale(const std::string& name);
     PathInstances& gruppeVon(FeldMerkmale& feld, const std::string& name);
     const Werte* findWerte(const RtInternalIdentifier& id) const;

@@ -41,9 +41,23 @@ RtInternalIdentifier FieldInstanceIndex::normalize(const RtInternalIdentifier& i
     return identifierMitIndex(id, static_cast<std::size_t>(p), index);
 }
 
+// The keys of a nested group are filed under the instances of the groups around it. The path
+// alone names those instances only where each of these groups has a single one, as the semantic
+// values are listed; around a group that repeats, no key selects an instance.
 int FieldInstanceIndex::getIndexForSemanticKey(const std::string& pfad,
                                                const std::string& schluessel) const {
-    return indexFieldStore_->getIndexForKey("/" + pfad, std::vector<int>(), schluessel);
+    const std::string gruppe = "/" + pfad;
+    std::vector<int> umgebende;
+    if (meta_->hatMetaContainer(gruppe)) {
+        const std::vector<long>& maxima = meta_->getMaxIndicesContainer(gruppe);
+        for (std::size_t pos = 0; pos + 1 < maxima.size(); ++pos) {
+            if (maxima[pos] != 1) {
+                return INDEX_NULL;
+            }
+            umgebende.push_back(1);
+        }
+    }
+    return indexFieldStore_->getIndexForKey(gruppe, umgebende, schluessel);
 }
 
 std::vector<int> FieldInstanceIndex::keyIndices(const std::string& pfad,

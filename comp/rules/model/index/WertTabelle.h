@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "rules/model/identifiers/RtInternalIdentifier.h"
+#include "rules/model/index/BlockFolge.h"
 #include "rules/model/index/HashPlaetze.h"
 
 namespace talvekrules_42_0 {
@@ -29,8 +29,8 @@ public:
         const std::uint32_t hash = hashVon(id);
         const std::size_t platz = suche(id, hash);
         if (plaetze_[platz].nummer == 0) {
-            eintraege_.push_back({std::forward<Id>(id),
-                                  Werte(std::forward<Text>(anzeige), std::forward<Text>(intern))});
+            eintraege_.push_back(Eintrag{std::forward<Id>(id), Werte(std::forward<Text>(anzeige),
+                                                                     std::forward<Text>(intern))});
             belege(platz, hash);
         }
     }
@@ -52,7 +52,7 @@ private:
     /// Records the entry just added in the free slot found for it.
     void belege(std::size_t platz, std::uint32_t hash);
 
-    std::deque<Eintrag> eintraege_;
+    BlockFolge<Eintrag> eintraege_;
     std::vector<HashPlatz> plaetze_;
 };
 

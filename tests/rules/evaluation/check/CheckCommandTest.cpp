@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,9 +9,12 @@
 #include "rules/evaluation/check/CheckCommand.h"
 #include "rules/model/errors/DefaultFehlerLookup.h"
 #include "rules/model/text/StringUtil.h"
+#include "support/model/AufzeichnenderLogger.h"
 
 namespace talvekrules_42_0::test {
 namespace {
+
+using talvekrules_42_0::testing::AufzeichnenderLogger;
 
 /// A data set of the sample with one value for every error the check itself finds, four
 /// format errors, and valid values of both kinds of group, among them the sub-area number.
@@ -136,22 +141,54 @@ TEST_F(CheckCommandTest, FillsThePlaceholdersOfTheMessages) {
         "es sind aber maximal 12 erlaubt.");
 }
 
-TEST_F(CheckCommandTest, SilentModeFindsTheSameWithoutReporting) {
-    CheckCommand laut(&validator, muster.meta(), nullptr, &daten);
+/// The error keys of the "hat formalen Fehler" lines, in the order they were logged.
+std::multiset<std::string> protokollierteFehler(const std::vector<std::string>& zeilen) {
+    const std::string marke = "> hat formalen Fehler ";
+    std::multiset<std::string> schluessel;
+    for (const std::string& zeile : zeilen) {
+        const std::size_t anfang = zeile.find(marke);
+        if (anfang != std::string::npos) {
+            const std::size_t von = anfang + marke.size();
+            schluessel.insert(zeile.substr(von, zeile.find(':', von) - von));
+        }
+    }
+    return schluessel;
+}
+
+TEST_F(CheckCommandTest, SilentModeFindsTheSameWithoutReportingOrLogging) {
+    AufzeichnenderLogger lautesProtokoll;
+    CheckCommand laut(&validator, muster.meta(), &lautesProtokoll, &daten);
     laut.execute(nullptr, &ergebnis);
 
     ValidierungsModus stumm;
     stumm.meldeModus = 1;
-    CheckCommand leise(&validator, stumm, muster.meta(), nullptr);
+    AufzeichnenderLogger leisesProtokoll;
+    CheckCommand leise(&validator, stumm, muster.meta(), &leisesProtokoll);
     leise.getFeldInstanzIndex().setDaten(&daten);
     ErgebnisFacade still;
     leise.execute(nullptr, &still);
 
     EXPECT_TRUE(still.getEintraege().empty());
+    EXPECT_TRUE(protokollierteFehler(leisesProtokoll.infos).empty());
     const RtInternalIdentifier gescheitert("Gruendung", {1, 1}, -2);
     EXPECT_FALSE(leise.getFeldInstanzIndex().istFehlend(gescheitert, false));
     EXPECT_EQ(leise.getFeldInstanzIndex().getValue(RtInternalIdentifier("Mitglieder", {1, 1}, -2)),
               "12");
+
+    // Reported, the check's own errors are logged too, but for those of too small numbers; the
+    // line holds the text before its field name is filled in.
+    EXPECT_EQ(protokollierteFehler(lautesProtokoll.infos),
+              (std::multiset<std::string>{
+                  "zuGrosseLfdNummer", "zuGrosseZeile", "zuGrosserUsb", "keinUsbAngegeben",
+                  "usbAngegebenBeiMaxUsbNull", "feldLeer", "wertZuLang", "fuehrendesBlank",
+                  "nachfolgendesBlank", "feldUnbekannt", "ZeichenNichtImZeichensatz",
+                  "falscheAnzahlIndices", "zuGrosseKontextnummer"}));
+    const RtExternalIdentifier land = id("/Verein/Land", {2, 1});
+    EXPECT_NE(std::find(lautesProtokoll.infos.begin(), lautesProtokoll.infos.end(),
+                        "Feld <" + daten.getPfadText(&land) +
+                            "> hat formalen Fehler zuGrosseLfdNummer: " +
+                            DefaultFehlerLookup::getInstance().getFehlertextFormal(67)),
+              lautesProtokoll.infos.end());
 }
 
 TEST_F(CheckCommandTest, ASelectionLimitsTheTestsBeyondIndicesAndSubAreas) {
@@ -169,6 +206,46 @@ TEST_F(CheckCommandTest, ASelectionLimitsTheTestsBeyondIndicesAndSubAreas) {
     const FieldInstanceIndex& index = pruefung.getFeldInstanzIndex();
     EXPECT_TRUE(index.hasValue(RtInternalIdentifier("Mitglieder", {1, 1}, -2)));
     EXPECT_FALSE(index.hasValue(RtInternalIdentifier("VereinName", {1, 1}, -2)));
+}
+
+// The character test comes before the blanks, and display texts of closed enumerations, which
+// their format checks, skip it.
+TEST(CheckCommandTextTest, TestsCharactersFirstButNotInConvertedEnumerations) {
+    const Musterpruefung muster;
+    struct Fall {
+        bool konvertiere;
+        const char* pfad;
+        const char* wert;
+        std::multiset<std::string> fehler;
+    };
+    const Fall faelle[] = {
+        {false, "/Verein/Rechtsform", "E\u20acV", {"ZeichenNichtImZeichensatz"}},
+        {false, "/Verein/Rechtsform", " E\u20acV", {"ZeichenNichtImZeichensatz"}},
+        {false, "/Verein/Rechtsform", "EV", {}},
+        {true, "/Verein/Rechtsform", "E\u20acV", {"stringFalschesMuster"}},
+        {true, "/Verein/Rechtsform", " E\u20acV", {"fuehrendesBlank"}},
+        {true, "/Verein/Rechtsform", "gemeinn\u00fctzige GmbH", {}},
+        {true, "/Verein/Zweck", "Sport\u20ac", {"ZeichenNichtImZeichensatz"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.pfad) + " '" + f.wert + "'");
+        ValidierungsModus modus;
+        if (f.konvertiere) {
+            modus.darstellung.setWert("KonvertiereEnumerationen", "j");
+        }
+        DatenImpl daten;
+        setze(daten, id(f.pfad, {1, 1}), f.wert);
+        ErgebnisFacade ergebnis;
+        ValidatorInternDummy validator;
+        CheckCommand pruefung(&validator, modus, muster.meta(), nullptr);
+        pruefung.getFeldInstanzIndex().setDaten(&daten);
+        pruefung.execute(nullptr, &ergebnis);
+        std::multiset<std::string> fehler;
+        for (const ErgebnisEintrag& e : ergebnis.getEintraege()) {
+            fehler.insert(e.fehlerKey);
+        }
+        EXPECT_EQ(fehler, f.fehler);
+    }
 }
 
 TEST(CheckCommandTextTest, NormalisesLineEndsAndCountsTheLengthInCodePoints) {

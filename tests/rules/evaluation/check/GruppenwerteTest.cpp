@@ -5,6 +5,7 @@
 
 #include "../Musterpruefung.h"
 #include "rules/evaluation/check/AkzeptierteWerte.h"
+#include "rules/formats/string/FormatDefinitionString.h"
 #include "support/model/FakeMetaDaten.h"
 
 namespace talvekrules_42_0::test {
@@ -36,19 +37,31 @@ TEST(AkzeptierteWerteTest, KeepsTheFirstValueOfAnIdentifierAndOrdersByIdentifier
     EXPECT_FALSE(werte.enthaelt(RtInternalIdentifier("A", {2}, -2)));
 }
 
-/// Groups /G (up to 3) and /G/H (up to 4 per /G), and field F in up to 2 rows, where field
-/// names are not unique, so values of groups are checked and recorded too.
+/// Groups /G (up to 3) and /G/H (up to 4 per /G), and fields F and N in up to 2 rows, where
+/// field names are not unique, so values of groups are checked and recorded too. N is a text
+/// whose values are not validated.
 class GruppenwerteTest : public ::testing::Test {
 protected:
     GruppenwerteTest() {
         meta.container({.pfad = "/G", .maxIndices = {3}})
             .container({.pfad = "/G/H", .maxIndices = {3, 4}})
-            .feld(
-                {.uniqueName = "F", .pfad = "/G/H/F", .maxIndices = {3, 4, 2}, .format = &format});
+            .feld({.uniqueName = "F", .pfad = "/G/H/F", .maxIndices = {3, 4, 2}, .format = &format})
+            .feld({.uniqueName = "N",
+                   .pfad = "/G/H/N",
+                   .maxIndices = {3, 4, 2},
+                   .format = &ohneWertpruefung});
         meta.setZeichensatz({'a', 'b', 'g', 'X'});
     }
 
     FakeFormat format;
+    FormatDefinitionString ohneWertpruefung{StringParameter{.minLaenge = 1,
+                                                            .maxLaenge = 1,
+                                                            .minLaengeFeld = 1,
+                                                            .maxLaengeFeld = 1,
+                                                            .muster = "a",
+                                                            .fehlertext = "",
+                                                            .zeilenumbruch = 0,
+                                                            .noValueValidation = 1}};
     FakeMetaDaten meta;
     DatenImpl daten;
     ErgebnisFacade ergebnis;
@@ -89,6 +102,25 @@ TEST_F(GruppenwerteTest, ASelectionTakesInTheGroupsAboveIt) {
     EXPECT_EQ(index.getValue(RtInternalIdentifier("/G/H", {1, 2}, -2)), "g");
     EXPECT_EQ(index.getValue(RtInternalIdentifier("/G", {1}, -2)), "X");
     EXPECT_FALSE(index.hasValue(RtInternalIdentifier("F", {3, 3, 1}, -2)));
+}
+
+// Neither the text tests nor the format see the values; their indices are still checked.
+TEST_F(GruppenwerteTest, RecordsValuesWithoutValidationAsGivenWhateverTheirText) {
+    setze(daten, id("/G/H/N", {1, 1, 1}), "");
+    setze(daten, id("/G/H/N", {1, 1, 2}), " c\x80 ");
+    setze(daten, id("/G/H/N", {1, 1, 3}), "a");
+    setze(daten, id("/G/H/N", {2, 1}), "a");
+    CheckCommand pruefung(&validator, &meta, nullptr, &daten);
+    pruefung.execute(nullptr, &ergebnis);
+
+    EXPECT_EQ(meldungen(ergebnis),
+              (std::multiset<Meldung>{{"zuGrosseZeile", "/G/H/N", {1, 1, 3}},
+                                      {"falscheAnzahlIndices", "/G/H/N", {2, 1}}}));
+    const FieldInstanceIndex& index = pruefung.getFeldInstanzIndex();
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("N", {1, 1, 1}, -2)), "X");
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("N", {1, 1, 2}, -2)), "X");
+    EXPECT_EQ(index.getValue(RtInternalIdentifier("/G/H", {1, 1}, -2)), "X");
+    EXPECT_FALSE(index.hasValue(RtInternalIdentifier("N", {1, 1, 3}, -2)));
 }
 
 }  // namespace

@@ -10,41 +10,46 @@
 #include "../Musterpruefung.h"
 #include "rules/evaluation/check/FeldWerteIteratorWrapper.h"
 #include "rules/evaluation/check/LegalCharTester.h"
+#include "support/model/AufzeichnenderLogger.h"
 
 namespace talvekrules_42_0::test {
 namespace {
 
+using talvekrules_42_0::testing::AufzeichnenderLogger;
+
 TEST(LegalCharTesterTest, AcceptsOnlyDecodableCharactersOfTheSet) {
     const IMetaDataValidierung::Zeichensatz zeichen{'a', 'b', ' ', 0xE4, 0x20AC};
-    const LegalCharTester tester(&zeichen);
+    // The top of the 16-bit range, whose last code point is also the decoder's error value.
+    const IMetaDataValidierung::Zeichensatz oben{'a', 0xFFFE, 0xFFFF};
     struct Fall {
+        const IMetaDataValidierung::Zeichensatz& satz;
         const char* wert;
         bool gueltig;
     };
     const Fall faelle[] = {
-        {"", true},
-        {"ab ba", true},
-        {"a\xC3\xA4\xE2\x82\xAC", true},  // a, a-umlaut, euro sign
-        {"abc", false},
-        {"a\xC3", false},             // a sequence cut off
-        {"\xF0\x9F\x98\x80", false},  // beyond 16 bits
-        {"\xFF", false},
+        {zeichen, "", true},
+        {zeichen, "ab ba", true},
+        {zeichen, "a\xC3\xA4\xE2\x82\xAC", true},  // a, a-umlaut, euro sign
+        {zeichen, "abc", false},
+        {zeichen, "a\xC3", false},             // a sequence cut off
+        {zeichen, "\xF0\x9F\x98\x80", false},  // beyond 16 bits
+        {zeichen, "\xFF", false},
+        {zeichen, "\xEF\xBF\xBF", false},  // U+FFFF, not in this set
+        {oben, "\xEF\xBF\xBF", true},      // U+FFFF
+        {oben,
+         "a\xEF\xBF\xBE"
+         "a\xEF\xBF\xBF",
+         true},
+        {oben, "\xEF\xBF\xBD", false},      // U+FFFD
+        {oben, "\xF0\x90\x80\x80", false},  // U+10000
+        {oben, "\xEF\xBF", false},
+        {oben, "\xFF", false},
+        {oben, "a\x80", false},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(tester.test(f.wert), f.gueltig) << f.wert;
+        EXPECT_EQ(LegalCharTester(&f.satz).test(f.wert), f.gueltig) << f.wert;
     }
 }
-
-class AufzeichnenderLogger : public LoggerImpl {
-public:
-    void error(const std::string& text) override { fehler.push_back(text); }
-    void trace(const std::string& text) override { spuren.push_back(text); }
-    bool isErrorEnabled() const override { return true; }
-    bool isTraceEnabled() const override { return true; }
-
-    std::vector<std::string> fehler;
-    std::vector<std::string> spuren;
-};
 
 TEST(FeldWerteIteratorWrapperTest, TracesTheWalkAndRefusesToReadPastItsEnd) {
     DatenImpl daten;

@@ -1,9 +1,11 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RegelnTestbasis.h"
+#include "rules/model/identifiers/IndexKonstanten.h"
 #include "rules/model/identifiers/templates/TemplateParser.h"
 
 namespace talvekrules_42_0::test {
@@ -203,6 +205,70 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
     EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, 1, 1}, ""), zeilen, {2}, gleiche, unbestimmte,
                              berechnet, -1),
               ValidFalsch);
+}
+
+// The sample's donors are keyed by name, in the single instance of /Spenden.
+TEST_F(RuntimeControllerExistenzTest, ResolvesTheKeysOfANestedGroup) {
+    const Regeln& r = pruefe();
+    const IdentifierTemplate leer;
+    const std::pair<const char*, int> faelle[] = {
+        {"Anna Beispiel", 1}, {"Bert Muster", 2}, {"Carla", INDEX_NULL}};
+    for (const auto& [name, wiederholung] : faelle) {
+        EXPECT_EQ(r.loeseSemantischenIndex("Spenden/Spender", INDEX_SEMANTISCH,
+                                           IterationState({}, name), leer),
+                  wiederholung)
+            << name;
+    }
+}
+
+/// A data set checked over the sample's fields in other groups, read through a controller.
+struct GeprueftUeber {
+    GeprueftUeber(const Musterpruefung& muster, DatenImpl& daten)
+        : pruefung(&validator, muster.meta(), nullptr, &daten),
+          regeln(nullptr, &pruefung.getFeldInstanzIndex(), &logger, &pruefung.getModus(),
+                 muster.meta()) {
+        pruefung.execute(nullptr, &ergebnis);
+    }
+
+    ErgebnisFacade ergebnis;
+    ValidatorInternDummy validator;
+    LoggerImpl stillerLogger;
+    ValidationLogger logger{&stillerLogger};
+    CheckCommand pruefung;
+    Regeln regeln;
+};
+
+// Two forms of /Spenden, in up to three sub-areas numbered by the data alone.
+TEST(RuntimeControllerLueckenTest, SeesGapsInFormsAndSubAreaNumbers) {
+    const Musterpruefung muster(nummerierteFormulare());
+    struct Fall {
+        std::vector<std::pair<int, int>> formulareUndUsb;
+        ValidType formulareUsb1, formulareUsb2, usbNummern;
+    };
+    const Fall faelle[] = {
+        {{{1, 1}, {2, 1}, {2, 2}}, ValidFalsch, ValidUnbestimmt, ValidFalsch},
+        {{{2, 1}}, ValidUnbestimmt, ValidFalsch, ValidFalsch},
+        {{{1, 1}, {1, 3}}, ValidFalsch, ValidFalsch, ValidUnbestimmt},
+    };
+    for (const Fall& f : faelle) {
+        DatenImpl daten;
+        for (const auto& [formular, usb] : f.formulareUndUsb) {
+            setze(daten, id("/Spenden/Spender/Name", {formular, 1, 1}, usb), "Anna Beispiel");
+        }
+        const GeprueftUeber geprueft(muster, daten);
+        ASSERT_TRUE(geprueft.ergebnis.getEintraege().empty());
+        const Regeln& r = geprueft.regeln;
+        SCOPED_TRACE(::testing::PrintToString(f.formulareUndUsb));
+        // The index numbers the sub-areas densely, in the order it meets them.
+        EXPECT_EQ(r.indizesLueckenhaft("Spenden", 1), f.formulareUsb1);
+        EXPECT_EQ(r.indizesLueckenhaft("Spenden", 2), f.formulareUsb2);
+        EXPECT_EQ(r.usbNummernLueckenhaft("Spenden"), f.usbNummern);
+        // Around a group that repeats, the path alone names no instance.
+        EXPECT_EQ(
+            r.loeseSemantischenIndex("Spenden/Spender", INDEX_SEMANTISCH,
+                                     IterationState({}, "Anna Beispiel"), IdentifierTemplate()),
+            INDEX_NULL);
+    }
 }
 
 }  // namespace

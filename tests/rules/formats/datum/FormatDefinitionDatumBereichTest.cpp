@@ -60,6 +60,10 @@ TEST(DatumBereich, VergleichtNurDenAnfang) {
     const FormatDefinitionDatumBereich format(bereich("dd.MM.yyyy"));
     EXPECT_EQ(format.compare("01.01.2021-31.12.2021", "01.01.2021-30.06.2021"), 0);
     EXPECT_EQ(format.compare("01.01.2021-31.12.2021", "02.01.2021-03.01.2021"), -1);
+    EXPECT_EQ(format.getVergleichszeitpunkt("01.01.2021-31.12.2021"),
+              format.getVergleichszeitpunkt("01.01.2021-30.06.2021"));
+    EXPECT_LT(format.getVergleichszeitpunkt("01.01.2021-31.12.2021"),
+              format.getVergleichszeitpunkt("02.01.2021-03.01.2021"));
 }
 
 }  // namespace

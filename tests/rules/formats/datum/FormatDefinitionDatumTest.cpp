@@ -1,3 +1,5 @@
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,23 @@ TEST(DatumFormat, VergleichtZeitpunkte) {
     EXPECT_EQ(format.compare("03.01.2020", "02.01.2020"), 1);
     // An unknown day lies at the end of its month.
     EXPECT_EQ(format.compare("00.03.2021", "31.03.2021"), 1);
+}
+
+// A sort reads each value's time point once and compares those; it must order as compare does.
+TEST(DatumFormat, VergleichszeitpunkteOrdnenWieCompare) {
+    const FormatDefinitionDatum format(datum("dd.MM.yyyy", false, 3));
+    const std::vector<std::string> werte = {"01.01.2020", "31.12.2019", "00.03.2021", "31.03.2021",
+                                            "00.00.2021", "31.12.2021", "00.00.0000", "01.01.2020"};
+    for (const std::string& a : werte) {
+        for (const std::string& b : werte) {
+            EXPECT_EQ(FormatDefinitionDatum::vergleicheZeitpunkte(format.getVergleichszeitpunkt(a),
+                                                                  format.getVergleichszeitpunkt(b)),
+                      format.compare(a, b))
+                << a << " / " << b;
+        }
+    }
+    EXPECT_THROW(format.getVergleichszeitpunkt("32.01.2020"), std::exception);
+    EXPECT_THROW(format.compare("01.01.2020", "32.01.2020"), std::exception);
 }
 
 TEST(DatumFormat, OhneDarstellungUnveraendert) {

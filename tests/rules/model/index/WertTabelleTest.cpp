@@ -15,7 +15,9 @@ RtInternalIdentifier feld(int zeile, int usb = 1) {
 TEST(WertTabelleTest, FindsEveryValueAcrossGrowthAndKeepsTheFirst) {
     WertTabelle tabelle;
     EXPECT_EQ(tabelle.finde(feld(1)), nullptr);
-    for (int zeile = 1; zeile <= 3000; ++zeile) {
+    tabelle.fuegeEin(feld(1), std::string("1"), std::string("i1"));
+    const WertTabelle::Werte* erster = tabelle.finde(feld(1));
+    for (int zeile = 2; zeile <= 3000; ++zeile) {
         tabelle.fuegeEin(feld(zeile), std::to_string(zeile), "i" + std::to_string(zeile));
     }
     std::string spaet = "spaet";
@@ -26,7 +28,8 @@ TEST(WertTabelleTest, FindsEveryValueAcrossGrowthAndKeepsTheFirst) {
         EXPECT_EQ(werte->first, std::to_string(zeile));
         EXPECT_EQ(werte->second, "i" + std::to_string(zeile));
     }
-    EXPECT_EQ(spaet, "spaet");  // not kept, so not taken over
+    EXPECT_EQ(tabelle.finde(feld(1)), erster);  // entries stay where they are while it grows
+    EXPECT_EQ(spaet, "spaet");                  // not kept, so not taken over
     EXPECT_EQ(tabelle.finde(feld(3001)), nullptr);
     EXPECT_EQ(tabelle.finde(feld(1, 2)), nullptr);
     EXPECT_EQ(tabelle.finde(RtInternalIdentifier("Datum", std::vector<int>{1, 1}, 1)), nullptr);
