@@ -13,6 +13,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include "musterverfahren/Feldaufbau.h"
+#include "musterverfahren/Regeln.h"
 #include "rules/api/formats/VordefiniertParameter.h"
 #include "rules/evaluation/check/CheckCommand.h"
 #include "rules/model/conversion/UngueltigeDarstellungsInformationException.h"
@@ -20,10 +21,12 @@
 #include "rules/model/data/ErgebnisFacade.h"
 #include "rules/model/identifiers/IdentifierFilter.h"
 #include "rules/model/logging/LoggerImpl.h"
+#include "rules/model/logging/ValidationLogger.h"
 #include "support/verifiers/BeispielDefdaten.h"
 
 // The formal check of a data set of the sample procedure, whose club form gains one field of
-// every predefined type. The input is a line of settings, then one line per value:
+// every predefined type, followed by the procedure's rules. The input is a line of settings, then
+// one line per value:
 //
 //   <field>;<indices>;<usb>;<value>
 //
@@ -38,8 +41,9 @@
 //   A  only the first field selected     L  every log level on
 //
 // Whatever the data, the check reports and goes on, and every report names a path that the
-// data set holds. Only a run without definition data may end in the exception of a verifier
-// that needs them.
+// data set holds; every verdict of the rules is one of the three values, and each that may
+// apply is one entry of the result. Only a run without definition data may end in the exception of
+// a verifier that needs them.
 
 namespace {
 
@@ -212,8 +216,8 @@ bool fehlenDefdaten(const std::exception& e) {
            std::string_view(e.what()).starts_with("Die Convert-Methode im SteuernummerVerifier");
 }
 
-void pruefeMeldungen(const ErgebnisFacade& ergebnis, const std::set<std::string>& pfade,
-                     bool still) {
+void pruefeFormaleMeldungen(const ErgebnisFacade& ergebnis, const std::set<std::string>& pfade,
+                            bool still) {
     if (still && !ergebnis.getEintraege().empty()) {
         fehler("a silent check reported");
     }
@@ -222,6 +226,40 @@ void pruefeMeldungen(const ErgebnisFacade& ergebnis, const std::set<std::string>
             fehler("a report names no path of the data set");
         }
     }
+}
+
+/// Every verdict is one of the three, and each that may apply became one entry of the sink.
+void pruefeUrteile(const std::vector<musterverfahren::Auswertung>& auswertungen,
+                   std::size_t eintraege) {
+    std::size_t befunde = 0;
+    for (const musterverfahren::Auswertung& a : auswertungen) {
+        if (a.urteil != ValidWahr && a.urteil != ValidUnbestimmt && a.urteil != ValidFalsch) {
+            fehler("a verdict outside the three values");
+        }
+        befunde += a.urteil != ValidFalsch ? 1 : 0;
+    }
+    if (befunde != eintraege) {
+        fehler("the rules reported other findings than their verdicts");
+    }
+}
+
+/// The formal check, then the sample's rules over the index it filled.
+void pruefeDatensatz(const Muster& muster, const ValidierungsModus& m, ILogger& logger,
+                     DatenImpl& daten, const std::set<RtInternalIdentifier>* auswahl,
+                     const std::set<std::string>& pfade) {
+    ValidatorInternDummy validator;
+    ErgebnisFacade ergebnis;
+    CheckCommand pruefung(&validator, m, muster.meta(), &logger);
+    pruefung.getFeldInstanzIndex().setDaten(&daten);
+    pruefung.execute(auswahl, &ergebnis);
+    pruefeFormaleMeldungen(ergebnis, pfade, m.meldeModus == 1);
+
+    const std::size_t formale = ergebnis.getEintraege().size();
+    ValidationLogger regelLogger(&logger);
+    musterverfahren::Spendenregeln regeln(&pruefung.getFeldInstanzIndex(), &regelLogger,
+                                          &pruefung.getModus(), *muster.root);
+    const std::vector<musterverfahren::Auswertung> auswertungen = regeln.pruefe(ergebnis);
+    pruefeUrteile(auswertungen, ergebnis.getEintraege().size() - formale);
 }
 
 }  // namespace
@@ -245,24 +283,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         daten.setWert(&id, std::move(wert));
     }
 
-    ValidatorInternDummy validator;
+    LoggerImpl still;
     OffenerLogger offen;
-    ILogger* logger = schalter.find('L') != std::string_view::npos ? &offen : nullptr;
-    ErgebnisFacade ergebnis;
+    ILogger& logger = schalter.find('L') != std::string_view::npos ? offen : still;
     const ValidierungsModus m = modus(schalter);
     try {
-        CheckCommand pruefung(&validator, m, muster.meta(), logger);
-        pruefung.getFeldInstanzIndex().setDaten(&daten);
-        pruefung.execute(auswahl.empty() ? nullptr : &auswahl, &ergebnis);
+        pruefeDatensatz(muster, m, logger, daten, auswahl.empty() ? nullptr : &auswahl, pfade);
     } catch (const UngueltigeDarstellungsInformationException&) {
         // Display settings that do not fit together.
-        return 0;
     } catch (const std::exception& e) {
         if (m.steuernummerDefinition != nullptr || !fehlenDefdaten(e)) {
             throw;
         }
-        return 0;
     }
-    pruefeMeldungen(ergebnis, pfade, schalter.find('M') != std::string_view::npos);
     return 0;
 }

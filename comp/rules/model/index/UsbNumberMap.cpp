@@ -33,14 +33,32 @@ int suche(const std::map<int, int>& karte, int von) {
 UsbNumberMap::UsbNumberMap(const IMetaDataValidierung* meta)
     : keyed_(!geprueft(meta)->getUsbIndexFelder().empty()), meta_(meta) {}
 
+// The values of one field usually come together, so the last name answers most calls.
+UsbNumberMap::Feldart& UsbNumberMap::feldart(const std::string& name) const {
+    if (letzteFeldart_ != nullptr && *letzterName_ == name) {
+        return *letzteFeldart_;
+    }
+    auto it = feldarten_.find(name);
+    if (it == feldarten_.end()) {
+        it = feldarten_.emplace(name, Feldart{meta_->getMaxUsb(name) == USB_KEINE, {}}).first;
+    }
+    letzterName_ = &it->first;
+    letzteFeldart_ = &it->second;
+    return it->second;
+}
+
 bool UsbNumberMap::ohneUsb(const RtInternalIdentifier& id) const {
     return id.getUsb() == INDEX_BELIEBIG || id.getUsb() == USB_KEINE ||
-           meta_->getMaxUsb(id.getName()) == USB_KEINE;
+           feldart(id.getName()).ohneSubbereiche;
 }
 
 const std::string& UsbNumberMap::schluessel(const RtInternalIdentifier& id,
                                             bool nullAlsEins) const {
-    schluesselPuffer_.assign(getErsterPfadteilView(meta_->getPfadName(id.getName())));
+    Feldart& art = feldart(id.getName());
+    if (!art.gruppe) {
+        art.gruppe.emplace(getErsterPfadteilView(meta_->getPfadName(id.getName())));
+    }
+    schluesselPuffer_.assign(*art.gruppe);
     if (keyed_) {
         const int erster = id.getIndizes().empty() ? 0 : id.getIndizes().front();
         schluesselPuffer_ += '$';

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "rules/model/identifiers/RtInternalIdentifier.h"
 
@@ -52,6 +54,14 @@ public:
     bool hasExplicit(const std::string& key, int nummer) const;
 
 private:
+    /// What the metadata say of one field name, asked once per name and only when needed:
+    /// a name without sub-areas may be one whose path the metadata cannot give.
+    struct Feldart {
+        bool ohneSubbereiche;               // the field lies on a form without sub-areas
+        std::optional<std::string> gruppe;  // the first part of its path
+    };
+
+    Feldart& feldart(const std::string& name) const;
     bool ohneUsb(const RtInternalIdentifier& id) const;
     /// The group name, in keyed mode followed by '$' and the first index (0 read as 1 when
     /// asked).
@@ -69,6 +79,9 @@ private:
     bool incomplete_ = false;
     const IMetaDataValidierung* meta_;
     mutable std::string schluesselPuffer_;
+    mutable std::unordered_map<std::string, Feldart> feldarten_;
+    mutable const std::string* letzterName_ = nullptr;  // a key of feldarten_
+    mutable Feldart* letzteFeldart_ = nullptr;
 };
 
 }  // namespace talvekrules_42_0

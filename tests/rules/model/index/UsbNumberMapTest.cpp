@@ -45,7 +45,10 @@ TEST(UsbNumberMapGlobal, NoneAndAnyAndFieldsWithoutSubAreasPassUnchanged) {
     }
     EXPECT_EQ(map.assignNumber(id("O", 5)), 5);
     EXPECT_EQ(map.getOriginalNumber(id("O", 5)), 5);
+    // Without sub-areas the path is never needed, so a name the metadata lack passes too.
+    EXPECT_EQ(map.assignNumber(id("Fremd", 5)), 5);
     EXPECT_TRUE(map.getNumberMap().empty());
+    EXPECT_EQ(map.assignNumber(id("F", 5)), 1);  // the next name is asked afresh
 }
 
 TEST(UsbNumberMapGlobal, ExplicitNumbersComeFirst) {
