@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@
 //   bit 6     a negative compressed size
 //   bit 7     the array ends before this table
 //
-// A cache that is built holds every table it read, under its name, and no value or column name
-// keeps surrounding white space.
+// A cache that is built holds every table it read, under its name, with one value per column
+// and data line, and no value or column name keeps surrounding white space.
 
 namespace {
 
@@ -36,6 +37,8 @@ struct Tabellentext {
     std::vector<unsigned char> daten;
     std::int32_t entpackt;
     std::int32_t gepackt;
+    /// The text, when it reaches the cache compressed whole and with its true sizes.
+    std::optional<std::string_view> getreu;
 };
 
 [[noreturn]] void fehler(const char* was) {
@@ -56,7 +59,7 @@ std::vector<unsigned char> packe(std::string_view text) {
 
 Tabellentext beschreibe(std::uint8_t steuer, std::string_view text) {
     static constexpr const char* kNamen[] = {"A", "B", "C", nullptr};
-    Tabellentext t{kNamen[steuer & 3], {}, 0, 0};
+    Tabellentext t{kNamen[steuer & 3], {}, 0, 0, {}};
     if (steuer & 0x10) {
         t.daten.assign(text.begin(), text.end());
     } else {
@@ -69,6 +72,9 @@ Tabellentext beschreibe(std::uint8_t steuer, std::string_view text) {
     const int groesse = static_cast<int>(text.size());
     t.entpackt = (steuer >> 2 & 3) == 3 ? -1 : groesse + kAbweichung[steuer >> 2 & 3];
     t.gepackt = (steuer & 0x40) ? -1 : static_cast<std::int32_t>(t.daten.size());
+    if ((steuer & 0x7C) == 0) {
+        t.getreu = text;
+    }
     return t;
 }
 
@@ -76,7 +82,33 @@ bool hatRand(const std::string& text) {
     return text != StringUtil::trim(text);
 }
 
-void pruefeTabelle(const Tabelle& tabelle) {
+/// One value per header column and data line that is not empty.
+std::size_t anzahlWerte(std::string_view text) {
+    std::size_t spalten = 0;
+    std::size_t zeilen = 0;
+    for (bool kopf = true; kopf || !text.empty(); kopf = false) {
+        const std::size_t ende = std::min(text.find('\n'), text.size());
+        const std::string_view zeile = text.substr(0, ende);
+        if (kopf) {
+            spalten = static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), ';')) + 1;
+        } else {
+            zeilen += zeile.empty() ? 0 : 1;
+        }
+        text.remove_prefix(std::min(ende + 1, text.size()));
+    }
+    return spalten * zeilen;
+}
+
+void pruefeTabelle(const Tabelle& tabelle, const Tabellentext& quelle) {
+    if (quelle.getreu) {
+        std::size_t werte = 0;
+        for (const auto& spalte : tabelle) {
+            werte += spalte.second.size();
+        }
+        if (werte != anzahlWerte(*quelle.getreu)) {
+            fehler("the table holds another number of values than its text");
+        }
+    }
     for (const auto& [spalte, werte] : tabelle) {
         if (hatRand(spalte)) {
             fehler("a column name keeps its white space");
@@ -114,18 +146,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const ITableCache cache(tabellen.data());
-        std::set<std::string> gelesen;
+        // The first table of a name is the one the cache keeps.
+        std::map<std::string, const Tabellentext*> erste;
         for (const Tabellentext& t : texte) {
-            gelesen.insert(t.name);
+            erste.emplace(t.name, &t);
         }
         for (const char* name : {"A", "B", "C"}) {
+            const auto quelle = erste.find(name);
             try {
-                pruefeTabelle(cache.getTable(name));
-                if (!gelesen.count(name)) {
+                const Tabelle& tabelle = cache.getTable(name);
+                if (quelle == erste.end()) {
                     fehler("the cache holds a table it was not given");
                 }
+                pruefeTabelle(tabelle, *quelle->second);
             } catch (const std::out_of_range&) {
-                if (gelesen.count(name)) {
+                if (quelle != erste.end()) {
                     fehler("the cache lost a table");
                 }
             }
