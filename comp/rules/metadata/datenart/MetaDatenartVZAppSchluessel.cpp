@@ -14,6 +14,7 @@
 #include "rules/metadata/struktur/MetaContainer.h"
 #include "rules/metadata/struktur/MetaRegel.h"
 #include "rules/metadata/zuordnung/Datenuebernahme.h"
+#include "rules/metadata/zuordnung/Zuordnungsabfragen.h"
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 
 // The keys of the root: what each constructor stores, the published list, and the answers of
@@ -279,21 +280,23 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key,
     if (key == KEY_SortedData) {
         return sortiereDaten(params);
     }
-    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
-        pruefeQuelldatenart(key);
-    }
     if (key == KEY_PflichtFelder) {
         return pflichtFelder(params);
+    }
+    if (key == KEY_ZuordnungEinfuelldaten) {
+        pruefeQuelldatenart(key);
+        return zuordnungEinfuelldaten(*zuordnungsDaten_, params);
+    }
+    if (key == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeQuelldatenart(key);
+        auto felder = zuordnungBenoetigteZielFelder(*zuordnungsDaten_, params);
+        return felder ? boost::any(std::move(*felder)) : boost::any();
     }
     if (key == KEY_EinfuelldatenAusVorjahr) {
         return einfuelldatenAusVorjahr(*this, params);
     }
     if (key == KEY_DatenuebernahmeInnerhalbVonVZ) {
         return datenuebernahmeInnerhalbVonVZ(*this, params);
-    }
-    if (key == KEY_ZuordnungEinfuelldaten || key == KEY_ZuordnungBenoetigteZielFelder) {
-        throw std::logic_error("Der Schluessel '" + key +
-                               "' wird von dieser Laufzeit noch nicht beantwortet.");
     }
     return getWert(key);
 }

@@ -9,6 +9,7 @@
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
 #include "rules/metadata/feld/MetaFeld.h"
 #include "rules/metadata/struktur/MetaZuordnung.h"
+#include "rules/metadata/zuordnung/Schluesselparameter.h"
 #include "rules/model/checks/MetadatenZugriff.h"
 
 namespace talvekrules_42_0 {
@@ -18,16 +19,6 @@ using Werte = std::map<const IIdentifier*, std::string>;
 
 constexpr const char* NICHT_NULL =
     "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein.";
-
-// The parameter as T, else std::runtime_error with the text.
-template <class T>
-T parameterAls(const boost::any& parameter, const std::string& meldung) {
-    const T* wert = boost::any_cast<T>(&parameter);
-    if (wert == nullptr) {
-        throw std::runtime_error(meldung);
-    }
-    return *wert;
-}
 
 void pruefeAnzahl(const std::vector<boost::any>& params, std::size_t anzahl,
                   const std::string& meldung) {
@@ -48,13 +39,6 @@ T* nichtNull(T* zeiger) {
         throw std::runtime_error(NICHT_NULL);
     }
     return zeiger;
-}
-
-std::string typText(const char* position, const char* typ) {
-    return std::string("Der ") + position +
-           " zusaetzlich zum Schluessel uebergebene Parameter "
-           "muss vom Typ " +
-           typ + " sein.";
 }
 
 bool indizesPassen(const IIdentifier& id, const std::vector<long>& maxima) {

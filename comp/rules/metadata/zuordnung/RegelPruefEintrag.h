@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/api/data/IIdentifier.h"
+#include "rules/api/metadata/IMetaDatenartVZApp.h"
+#include "rules/api/metadata/IMetaFeld.h"
 #include "rules/metadata/zuordnung/IfCondition.h"
 #include "rules/model/conversion/Konvertierung.h"
 #include "rules/model/identifiers/RtInternalIdentifier.h"
@@ -35,6 +38,17 @@ public:
     /// Drop the entry when the target already holds the value.
     bool getNurBeiAenderung() const { return nurBeiAenderung_; }
 
+    /// The value that the entry's targets receive from the source value wert: an empty or
+    /// "null" value as it is; the empty text when the condition does not hold; a joined value
+    /// (verketteterWert) cut to the "MaxLaenge" characters of the first target field; any other
+    /// through the value transformation of ersteQuelle's field into the first target field.
+    /// Field lookups and transformations throw std::runtime_error when they fail; an entry
+    /// without target fields, or a value without source, throws std::invalid_argument.
+    void transformiereWert(std::string& out, const IIdentifier* ersteQuelle,
+                           const IMetaDatenartVZApp* quellDatenart,
+                           const IMetaDatenartVZApp* zielDatenart, const std::string& wert,
+                           bool verketteterWert) const;
+
 private:
     std::vector<RtInternalIdentifier> zielFelder_;
     Konvertierung konvertierung_;
@@ -44,6 +58,15 @@ private:
     IfCondition bedingung_;
     bool nurBeiAenderung_;
 };
+
+/// The field of the path in root; lives as long as root. Throws std::runtime_error when root is
+/// null or has no such field.
+const IMetaFeld& zuordnungsFeld(const IMetaDatenartVZApp* root, const std::string& pfad);
+
+/// At most maxZeichen characters of the UTF-8 text, cut before a character, never inside one;
+/// a negative maximum keeps the whole text. A stray continuation byte belongs to the character
+/// before it.
+std::string kuerzeAufZeichen(const std::string& text, int maxZeichen);
 
 /// The target entries that receive one source group's value, and whether the user decides on
 /// the assignments made from them. A value type.
