@@ -443,7 +443,8 @@ public:
     ValidType textNichtInListe(const IterationState& state, const IdentifierTemplate& t,
                                const Textmenge& liste) const;
 
-    /// The numbers of the texts, equal values once; empty unless `fuellen`.
+    /// The numbers of the texts, equal values once; empty unless `fuellen`. A text of more
+    /// digits than a number holds gives none, as such a value equals no number.
     static Zahlenmenge zahlenMenge(const Texte& texte, bool fuellen);
     /// Adds the texts of B's filled instances to `texte`, each level the mask selects narrowed
     /// to the registered data. False when B's values cannot all be read: a faulty instance, or,
@@ -615,13 +616,14 @@ protected:
                                   const IterationState& state, bool& unsicher,
                                   Besucher&& besuche) const {
         for (const IdentifierTemplate& t : templates) {
+            unsicher = unsicher || t.isUncertain();
             bool eingeengt = false;
             const std::optional<FieldInstanceIterator> it =
                 gepruefteInstanzenVon(t, state, eingeengt);
             if (!it) {
                 return false;
             }
-            unsicher = unsicher || eingeengt || t.isUncertain();
+            unsicher = unsicher || eingeengt;
             const bool ganz = besucheInstanzen(*it, [&](const RtInternalIdentifier& id) {
                 const int status = instanzStatus(id, false);
                 unsicher = unsicher || status == 1;

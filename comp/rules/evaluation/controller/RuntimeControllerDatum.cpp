@@ -221,7 +221,7 @@ ZABDate RuntimeController::bereichsGrenze(const RtInternalIdentifier& id,
     const IFormatDefinition* format = metaDaten->getFormatDefinition(id.getName());
     const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format);
     if (format != nullptr && bereich == nullptr) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: das Feld '" + id.getName() +
+        throw std::invalid_argument("Fehlerhafte Codeerzeugung: Das Feld '" + id.getName() +
                                     "' hat kein Datumsbereichsformat");
     }
     const ZABString wert = getString(id);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "rules/api/check/ValidierungsModus.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
@@ -67,11 +68,21 @@ ValidType gegenGepruefteWerte(const RuntimeController& r, UeberGesammelte urteil
                        !gelesen, numerisch);
 }
 
+/// The element equal to the number by value, or the end. An invalid number (a text of more
+/// digits than 64 bits hold) equals none, though the order by value would take it for the
+/// first element.
+RuntimeController::Zahlenmenge::const_iterator findeGleiche(
+    const RuntimeController::Zahlenmenge& menge, const ZABRationalNumber& zahl) {
+    const auto gefunden = menge.find(zahl);
+    return gefunden != menge.end() && *gefunden == zahl ? gefunden : menge.end();
+}
+
 /// The value test behind wertInMengen, for an instance known to be filled.
 bool inMengen(const RuntimeController& r, const RtInternalIdentifier& id,
               const RuntimeController::Zahlenmenge& zahlen, const RuntimeController::Texte& texte,
               bool numerisch) {
-    return numerisch ? zahlen.count(r.getZahl(id)) != 0 : texte.count(r.getText(id)) != 0;
+    return numerisch ? findeGleiche(zahlen, r.getZahl(id)) != zahlen.end()
+                     : texte.count(r.getText(id)) != 0;
 }
 
 ValidType vergleicheTexteUnsicher(const int& code, const std::string& a, const std::string& b,
@@ -105,7 +116,7 @@ ValidType RuntimeController::zahlInListe(const RtInternalIdentifier& id,
     if (text.empty()) {
         return ValidFalsch;
     }
-    const auto gleich = liste.find(ZABRationalNumber(text));
+    const auto gleich = findeGleiche(liste, ZABRationalNumber(text));
     return wahrOderFalsch(gleich != liste.end() && !istGekennzeichnet(*gleich));
 }
 
@@ -179,7 +190,12 @@ RuntimeController::Zahlenmenge RuntimeController::zahlenMenge(const Texte& texte
     Zahlenmenge zahlen;
     if (fuellen) {
         for (const std::string& text : texte) {
-            zahlen.insert(ZABRationalNumber(text));
+            // An invalid number equals no value, and in the order by value it would stand for
+            // every one.
+            ZABRationalNumber zahl(text);
+            if (!zahl.isUngueltig()) {
+                zahlen.insert(std::move(zahl));
+            }
         }
     }
     return zahlen;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -206,6 +207,10 @@ TEST_F(RuntimeControllerMengenTest, CollectsTheValuesOfAGroup) {
     Texte mitMaske;
     EXPECT_FALSE(r.sammleTexteGeprueft(ohne, alleBereiche, mitMaske, unsicherB));
     EXPECT_EQ(r.keinWertInListe(ohne, alleBereiche, {"7"}), ValidFalsch);  // A alike
+    // An uncertain template makes B uncertain before its values are read.
+    EXPECT_FALSE(
+        r.sammleTexteGeprueft(ohne, {unsicher("Betrag@1-3@1@2@1-2@1")}, mitMaske, unsicherB));
+    EXPECT_TRUE(unsicherB);
     r.getFieldInstanceIndex()->markField("Betrag");
     EXPECT_TRUE(r.sammleTexteGeprueft(ohne, alleBereiche, mitMaske, unsicherB));
     EXPECT_EQ(mitMaske, ohneMaske);
@@ -313,6 +318,30 @@ TEST_F(RuntimeControllerMengenTest, ReadsGroupsAsNumbersWhenTheFirstFieldIsANumb
     EXPECT_THROW(r.einWertNichtInListe(ohne, {}, {"1"}), std::invalid_argument);
     // An A without filled instances answers before that.
     EXPECT_EQ(r.wertAusserhalbDerGruppe(ohne, {}, zweiter), ValidFalsch);
+}
+
+// A text of more digits than a number holds reads as an invalid number, which equals no value:
+// sets ordered by value must not take it for their first element.
+TEST_F(RuntimeControllerMengenTest, ANumberTooLongToHoldEqualsNoValue) {
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 2}, 1), "99999999999999999999999");
+    const Regeln& r = pruefe();
+    const RtInternalIdentifier lang = feld("Anschrift", {1, 2, 2}, 1);
+    ASSERT_EQ(r.instanzStatus(lang, false), 0);
+    EXPECT_EQ(r.zahlInListe(lang, {zahl("5"), zahl("7")}), ValidFalsch);
+    EXPECT_EQ(r.zahlNichtInListe(lang, {zahl("5"), zahl("7")}), ValidWahr);
+
+    std::vector<std::int64_t> werte;
+    for (const ZABRationalNumber& z :
+         RuntimeController::zahlenMenge({"-99999999999999999999", "5", "7"}, true)) {
+        werte.push_back(z.toInteger());
+    }
+    EXPECT_EQ(werte, (std::vector<std::int64_t>{5, 7}));
+
+    // Led by a number field, the group reads its text field as numbers too: 10 and the long one.
+    const Vorlagen a = vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2"});
+    EXPECT_EQ(r.einWertInListe(ohne, a, {"7"}), ValidFalsch);
+    EXPECT_EQ(r.keinWertInListe(ohne, a, {"7"}), ValidWahr);
+    EXPECT_EQ(r.einWertNichtInListe(ohne, a, {"10", "7"}), ValidWahr);
 }
 
 TEST_F(RuntimeControllerMengenTest, TellsSingleValuesInsideFromOutsideTheSets) {
