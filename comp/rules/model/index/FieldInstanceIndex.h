@@ -126,6 +126,7 @@ public:
     RtInternalIdentifier normalize(const RtInternalIdentifier& id) const;
     /// The repetition of the group at that path (without leading '/') whose key is `schluessel`;
     /// -5 when none.
+    /// A nested group needs one instance of every group around it: the path picks no other (-5).
     int getIndexForSemanticKey(const std::string& pfad, const std::string& schluessel) const;
     /// The keys the groups at those paths hold for the current iteration indices, sorted and
     /// without duplicates.
