@@ -514,11 +514,12 @@ public:
                                    bool numerisch) const;
 
     /// Compares by an operator code. Codes that the kind does not allow throw
-    /// std::runtime_error; for numbers and dates an undetermined operand gives false first.
+    /// std::runtime_error; for numbers an undetermined or invalid operand gives false before the
+    /// code is looked at.
     static ValidType vergleiche(const int& code, const ZABRationalNumber& a,
                                 const ZABRationalNumber& b);
     /// False when either date is undetermined or the relation fails; undetermined when it holds
-    /// for uncertain dates.
+    /// for uncertain dates. The code is checked first, so a bad one throws for any dates.
     static ValidType vergleiche(const int& code, const ZABDate& a, const ZABDate& b);
     /// Only == and != : false for an empty, uncertain or undetermined operand.
     static ValidType vergleiche(const int& code, const std::string& a, const std::string& b);
