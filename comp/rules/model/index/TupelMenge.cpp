@@ -28,11 +28,26 @@ bool TupelMenge::contains(const int* tupel) const {
     return anzahl_ > 0 && plaetze_[suche(tupel, hashVon(tupel))].nummer != 0;
 }
 
+bool TupelMenge::trifftZuletzt(const int* tupel) {
+    if (zuletzt_ != 0 && gleich(zuletzt_, tupel)) {
+        return true;
+    }
+    if (zuletzt_ < anzahl_ && gleich(zuletzt_ + 1, tupel)) {
+        ++zuletzt_;
+        return true;
+    }
+    return false;
+}
+
 bool TupelMenge::insert(const int* tupel) {
+    if (trifftZuletzt(tupel)) {
+        return false;
+    }
     machePlatzFuer(plaetze_, anzahl_ + 1);
     const std::uint32_t hash = hashVon(tupel);
     HashPlatz& platz = plaetze_[suche(tupel, hash)];
     if (platz.nummer != 0) {
+        zuletzt_ = platz.nummer;
         return false;
     }
     if (anzahl_ >= std::numeric_limits<std::uint32_t>::max() - 1) {
@@ -40,6 +55,7 @@ bool TupelMenge::insert(const int* tupel) {
     }
     werte_.insert(werte_.end(), tupel, tupel + laenge_);
     platz = {hash, static_cast<std::uint32_t>(++anzahl_)};
+    zuletzt_ = platz.nummer;
     return true;
 }
 

@@ -29,9 +29,15 @@ private:
     /// The slot holding the tuple, or the free slot where it belongs.
     std::size_t suche(const int* tupel, std::uint32_t hash) const;
     bool gleich(std::uint32_t nummer, const int* tupel) const;
+    /// Whether the tuple is the last one insert met or the one added after it.
+    bool trifftZuletzt(const int* tupel);
 
     std::size_t laenge_;
     std::size_t anzahl_ = 0;
+    /// The number of the tuple last found or added by insert, 0 before any. Tuples are often
+    /// asked again in the order they were added, and the tuple after this one, or this one
+    /// itself, is then found without a probe into the table.
+    std::uint32_t zuletzt_ = 0;
     std::vector<int> werte_;
     std::vector<HashPlatz> plaetze_;
 };

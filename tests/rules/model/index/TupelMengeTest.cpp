@@ -25,10 +25,16 @@ TEST(TupelMengeTest, KeepsEveryTupleAcrossGrowth) {
             ASSERT_TRUE(menge.contains(Tupel{a, b, -4}.data())) << a << ',' << b;
             EXPECT_FALSE(menge.contains(Tupel{a, b, 4}.data()));
             EXPECT_FALSE(menge.insert(Tupel{a, b, -4}.data()));
+            EXPECT_FALSE(menge.insert(Tupel{a, b, -4}.data()));
+            if (b % 7 == 0) {  // new tuples between those asked again in the order added
+                EXPECT_TRUE(menge.insert(Tupel{a, b, 4}.data()));
+            }
         }
     }
     EXPECT_FALSE(menge.contains(Tupel{40, 1, -4}.data()));
-    EXPECT_EQ(menge.size(), 42u * 50u);
+    EXPECT_TRUE(menge.contains(Tupel{39, 49, 4}.data()));
+    EXPECT_FALSE(menge.insert(Tupel{-2, 7, 4}.data()));
+    EXPECT_EQ(menge.size(), 42u * 57u);
 }
 
 TEST(TupelMengeTest, HandsOutTuplesInTheOrderAdded) {
