@@ -37,7 +37,8 @@ const GeneratedFeldRecord* kassenbuchFelder();
 
 /// The cash book's assignment data: its rules, how they choose their indices, and the check of
 /// a cash book before its values are carried over. Borrows the target root; builds the rules
-/// over it. One thread at a time may ask it for indices; the rest is read-only.
+/// over it. Read-only once the source root is set, so threads may share it; its check keeps no
+/// state either.
 class KassenbuchZuordnung : public IZuordnungsDaten {
 public:
     explicit KassenbuchZuordnung(const IMetaDatenartVZApp& zielDatenart);
