@@ -40,8 +40,8 @@ constexpr std::initializer_list<const char*> kUnterbereiche = {"Nummer@1-3@1@1"}
 }  // namespace
 
 const Spendenregeln::RegelCode Spendenregeln::kRegeln[] = {
-    {"R001", &Spendenregeln::r001}, {"R100", &Spendenregeln::r100}, {"R201", &Spendenregeln::r201},
-    {"R202", &Spendenregeln::r202}, {"R203", &Spendenregeln::r203},
+    {"R001", &Spendenregeln::r001}, {"R100", &Spendenregeln::r100}, {"R200", &Spendenregeln::r200},
+    {"R201", &Spendenregeln::r201}, {"R202", &Spendenregeln::r202}, {"R203", &Spendenregeln::r203},
 };
 
 Spendenregeln::Spendenregeln(FieldInstanceIndex* index, ValidationLogger* logger,
@@ -132,6 +132,18 @@ void Spendenregeln::r100() {
     for (const IterationState& zuwendung : zustaende(kZuwendungen)) {
         urteile(instantiateTemplate(zuwendung, datum.front()),
                 verknuepfeUnd(einerBelegt(zuwendung, betrag), alleLeer(zuwendung, datum)));
+    }
+}
+
+// The sum of a sub-area's donations is the total it states. A donation that failed the formal
+// check leaves the sum undetermined, and then the rule finds nothing.
+void Spendenregeln::r200() {
+    const Vorlagen betraege = vorlagen({"Betrag@e@e@1-99@1-12@1"});
+    const IdentifierTemplate gesamt = parseIdentifierTemplate("Summe@e@e@e");
+    for (const IterationState& unterbereich : zustaende(kUnterbereiche)) {
+        const RtInternalIdentifier angegeben = instantiateTemplate(unterbereich, gesamt);
+        urteile(angegeben, vergleiche(Vergleichsoperator::UNGLEICH, summe(unterbereich, betraege),
+                                      getZahl(angegeben)));
     }
 }
 

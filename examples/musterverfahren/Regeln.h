@@ -76,6 +76,7 @@ private:
     // The rules, named as their records.
     void r001();
     void r100();
+    void r200();
     void r201();
     void r202();
     void r203();

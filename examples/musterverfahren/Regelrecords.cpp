@@ -7,6 +7,12 @@
 namespace musterverfahren {
 namespace {
 
+// The donations' amounts and the sub-area's stated total.
+constexpr GeneratedReferenzRecord kSummeReferenzen[] = {
+    {24, "1,0,0,1", 0, nullptr, nullptr},
+    {26, "1,1", 0, nullptr, nullptr},
+};
+
 constexpr GeneratedReferenzRecord kZeitraumReferenzen[] = {
     {27, "1,0", 0, nullptr, nullptr},
 };
@@ -24,6 +30,9 @@ constexpr GeneratedReferenzRecord kSelbstReferenzen[] = {
 };
 
 constexpr GeneratedRegelRecord kRegeln[] = {
+    {"R200", "/Spenden/R200", "1200",
+     "Die Summe der Zuwendungen weicht vom angegebenen Gesamtbetrag ab.", "Plausi",
+     std::size(kSummeReferenzen), kSummeReferenzen, "/Spenden/Summe"},
     {"R201", "/Spenden/R201", "1201", "Die Zeiträume der Sammelbestätigungen überschneiden sich.",
      "Plausi", std::size(kZeitraumReferenzen), kZeitraumReferenzen, "/Spenden/Zeitraum"},
     {"R202", "/Spenden/R202", "1202",

@@ -52,6 +52,7 @@ TEST_F(MusterprogrammTest, EveryRuleFindsSomethingAndPassesElsewhere) {
     const std::vector<Befund> erwartet = {
         {"R001", "/Verein/Zweck", {1, 1}, -2, ValidUnbestimmt},
         {"R100", zuwendung + "Datum", {1, 2, 1, 1}, 2, ValidUnbestimmt},
+        {"R200", "/Spenden/Summe", {1, 1}, 2, ValidWahr},
         {"R201", "/Spenden/Zeitraum", {1, 1}, 2, ValidWahr},
         {"R202", zuwendung + "Betrag", {1, 1, 1, 1}, 2, ValidWahr},
         {"R202", zuwendung + "Betrag", {1, 1, 2, 1}, 2, ValidWahr},
@@ -65,14 +66,14 @@ TEST_F(MusterprogrammTest, EveryRuleFindsSomethingAndPassesElsewhere) {
         {"P1", zuwendung + "Art", {1, 1, 2, 1}, 3, ValidUnbestimmt},
     };
     EXPECT_EQ(befunde(lauf), erwartet);
-    // One verdict per instance the rule is about: R001 once, R100 and R202 per donation, R201 and
-    // R203 per sub-area, P1 per filled amount and mandatory field.
+    // One verdict per instance the rule is about: R001 once, R100 and R202 per donation, R200, R201
+    // and R203 per sub-area, P1 per filled amount and mandatory field.
     const std::map<std::string, std::vector<int>> zahlen = {
-        {"R001", {0, 1, 0}}, {"R100", {0, 1, 6}}, {"R201", {1, 0, 2}},
+        {"R001", {0, 1, 0}}, {"R100", {0, 1, 6}}, {"R200", {1, 0, 2}}, {"R201", {1, 0, 2}},
         {"R202", {2, 2, 3}}, {"R203", {1, 0, 2}}, {"P1", {0, 4, 10}},
     };
     EXPECT_EQ(urteileJeRegel(lauf), zahlen);
-    EXPECT_EQ(lauf.fehler, 8U);
+    EXPECT_EQ(lauf.fehler, 9U);
     EXPECT_EQ(lauf.hinweise, 4U);
     EXPECT_TRUE(lauf.nichtAusgewertet.empty());
 }
@@ -87,14 +88,15 @@ TEST_F(MusterprogrammTest, TheReportNamesRuleVerdictFieldAndMessage) {
              "  R001   1 unbestimmt  /Verein/Zweck[1,1]\n"
              "        Fehler 1001: Ein gemeinnütziger Verein nennt seinen Zweck.\n",
              "  R202   2       2             3\n",
-             "Befunde der Regeln: 8 Fehler, 4 Hinweise\n",
+             "Befunde der Regeln: 9 Fehler, 4 Hinweise\n",
          }) {
         EXPECT_NE(bericht.find(zeile), std::string::npos) << zeile;
     }
 }
 
-// An amount that fails the formal check triggers no mandatory field and makes no rule find its
-// date missing; the rules read only what passed.
+// An amount that fails the formal check triggers no mandatory field, makes no rule find its date
+// missing and leaves the sum undetermined, so no total is found wrong: the rules read only what
+// passed.
 TEST(MusterprogrammDatenTest, AFaultyValueTakesNoPartInTheRules) {
     DatenImpl daten;
     const auto setze = [&](const char* pfad, std::vector<int> indizes, const char* wert) {
@@ -108,8 +110,8 @@ TEST(MusterprogrammDatenTest, AFaultyValueTakesNoPartInTheRules) {
     ASSERT_EQ(lauf.formaleBefunde.size(), 1U);
     EXPECT_EQ(lauf.formaleBefunde[0].feld.getName(), "/Spenden/Spender/Zuwendung/Betrag");
     const std::map<std::string, std::vector<int>> zahlen = {
-        {"R001", {0, 0, 1}}, {"R100", {0, 0, 1}}, {"R201", {0, 0, 1}},
-        {"R202", {0, 0, 1}}, {"R203", {0, 0, 1}},
+        {"R001", {0, 0, 1}}, {"R100", {0, 0, 1}}, {"R200", {0, 0, 1}},
+        {"R201", {0, 0, 1}}, {"R202", {0, 0, 1}}, {"R203", {0, 0, 1}},
     };
     EXPECT_EQ(urteileJeRegel(lauf), zahlen);  // no P1: the amount is no trigger
     EXPECT_EQ(lauf.fehler + lauf.hinweise, 0U);
