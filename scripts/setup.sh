@@ -30,4 +30,5 @@ as_root=(env DEBIAN_FRONTEND=noninteractive)
 
 echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+# dpkg's progress goes to standard output; its errors still reach standard error.
+"${as_root[@]}" apt-get install -qq --yes --no-install-recommends "${missing[@]}" >/dev/null
