@@ -4,14 +4,8 @@
 
 namespace talvekrules_42_0 {
 
-namespace {
-
-constexpr std::size_t kAnfangsGroesse = 64;
-
-}  // namespace
-
-void machePlatzFuer(std::vector<HashPlatz>& plaetze, std::size_t anzahl) {
-    std::size_t groesse = std::max(kAnfangsGroesse, plaetze.size());
+void vergroesserePlaetze(std::vector<HashPlatz>& plaetze, std::size_t anzahl) {
+    std::size_t groesse = std::max(kMindestPlaetze, plaetze.size());
     while (groesse < anzahl * 2) {
         groesse *= 2;
     }

@@ -36,7 +36,18 @@ std::size_t suchePlatz(const std::vector<HashPlatz>& plaetze, std::uint32_t hash
     }
 }
 
-/// Grows the slots, when needed, so that `anzahl` entries use at most half of them.
-void machePlatzFuer(std::vector<HashPlatz>& plaetze, std::size_t anzahl);
+/// The fewest slots a table has once it has any.
+inline constexpr std::size_t kMindestPlaetze = 64;
+
+/// Grows the slots so that `anzahl` entries use at most half of them.
+void vergroesserePlaetze(std::vector<HashPlatz>& plaetze, std::size_t anzahl);
+
+/// Grows the slots, when needed, so that `anzahl` entries use at most half of them. Called once
+/// per entry added, so the common case, enough room, stays inline.
+inline void machePlatzFuer(std::vector<HashPlatz>& plaetze, std::size_t anzahl) {
+    if (plaetze.size() < kMindestPlaetze || plaetze.size() < anzahl * 2) {
+        vergroesserePlaetze(plaetze, anzahl);
+    }
+}
 
 }  // namespace talvekrules_42_0
