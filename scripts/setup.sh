@@ -25,6 +25,10 @@ for group in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 
+if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+    echo "Missing packages; as root, run: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
 
