@@ -7,6 +7,7 @@
 #include "rules/api/data/IErgebnis.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/metadata/datenart/MetaDatenartVZApp.h"
+#include "rules/metadata/pflicht/MetaLokalePflichtInfo.h"
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 
 // The sample's rule class, written by hand the way a generator writes one: one operation per
@@ -82,6 +83,10 @@ private:
     void r203();
     /// The root's local mandatory-field rules, "P1" onward.
     void lokalePflichtregeln();
+    /// The verdicts of rule `name` on its mandatory fields at the indices of `gefuellt`, a filled
+    /// instance of the trigger path `ausloeser`.
+    void pruefePflichtfelder(const std::string& name, const MetaLokalePflichtInfo& regel,
+                             const IndexedPath& ausloeser, const RtInternalIdentifier& gefuellt);
 
     /// The states [usb, indices...] of the instances of the templates that hold a value or
     /// failed the formal check, in index order and without repetition: the iteration of a rule

@@ -1,4 +1,5 @@
 #include "musterverfahren/programm/Musterlauf.h"
+#include "rules/model/identifiers/IndexKonstanten.h"
 #include "rules/model/identifiers/RtExternalIdentifier.h"
 
 // The sample's built-in data set. Sub-area 1 is in order. Sub-area 2 states a total below the sum
@@ -16,7 +17,7 @@ struct Wert {
     const char* wert;
 };
 
-constexpr int kOhneUsb = -2;
+constexpr int kOhneUsb = USB_KEINE;
 
 const std::vector<Wert>& werte() {
     static const std::vector<Wert> werte = {

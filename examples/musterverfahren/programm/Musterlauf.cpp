@@ -2,12 +2,13 @@
 
 #include <cstddef>
 
-#include "rules/api/formats/FormaleFehler.h"
 #include "rules/evaluation/check/CheckCommand.h"
 #include "rules/evaluation/check/IValidatorIntern.h"
 #include "rules/metadata/ITableCache.h"
+#include "rules/model/identifiers/IndexKonstanten.h"
 #include "rules/model/logging/LoggerImpl.h"
 #include "rules/model/logging/ValidationLogger.h"
+#include "rules/model/text/StringUtil.h"
 
 namespace musterverfahren {
 namespace {
@@ -30,7 +31,7 @@ std::string feldText(const Identifier& feld) {
         text += std::to_string(feld.getIndizes()[i]);
     }
     text += "]";
-    if (feld.getUsb() != -2) {
+    if (feld.getUsb() != USB_KEINE) {
         text += " USB " + std::to_string(feld.getUsb());
     }
     return text;
@@ -42,10 +43,7 @@ struct Zaehlung {
 
 // Left-aligned in a column of `breite` characters, counting code points.
 std::string spalte(const std::string& text, std::size_t breite) {
-    std::size_t zeichen = 0;
-    for (const char c : text) {
-        zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
+    const auto zeichen = static_cast<std::size_t>(StringUtil::utf8Length(text));
     return text + std::string(zeichen < breite ? breite - zeichen : 1, ' ');
 }
 
