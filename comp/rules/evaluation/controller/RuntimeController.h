@@ -140,7 +140,7 @@ public:
 
     /// The code points from `von` up to, not including, `bis`, with the value's flags; empty when
     /// `bis` lies beyond the text. With `bis` below `von` the rest of the text from `von`.
-    /// Throws std::out_of_range for a negative position.
+    /// A negative position is an error of the rule code (std::runtime_error).
     ZABString teilText(const RtInternalIdentifier& id, int von, int bis) const;
     /// The sub-text as a number when it holds digits only, else 0; an uncertain value may be
     /// larger.
@@ -238,7 +238,7 @@ public:
     ZABRationalNumber letzteBelegteZeile(const IterationState& state,
                                          const std::vector<IdentifierTemplate>& templates) const;
     /// The sum of the products of the first and the last template's instances, taken pairwise
-    /// in order until the shorter runs out. Throws std::invalid_argument for an empty list.
+    /// in order until the shorter runs out. Throws std::runtime_error for an empty list.
     ZABRationalNumber summeDerProdukte(const IterationState& state,
                                        const std::vector<IdentifierTemplate>& templates) const;
 
@@ -320,7 +320,7 @@ public:
     /// The start or end of the instance's date range, a yearless part completed by the field's
     /// year reference. No time point for an instance without value (uncertain), a faulty one
     /// (undetermined), a field without format or a part that does not parse. Throws
-    /// std::invalid_argument for a field whose format is not a date range.
+    /// std::runtime_error for a field whose format is not a date range.
     ZABDate bereichsGrenze(const RtInternalIdentifier& id, const Periodengrenze& grenze) const;
     ZABDate bereichsAnfang(const RtInternalIdentifier& id) const;
     ZABDate bereichsEnde(const RtInternalIdentifier& id) const;
@@ -336,7 +336,7 @@ public:
                                          const std::vector<IdentifierTemplate>& templates) const;
     /// Whether the range of the first instance of `bereich` overlaps the range of another
     /// filled instance of `andere`; false when that first instance is not filled. Throws
-    /// std::invalid_argument for an empty `bereich`, std::runtime_error "NoSuchElement" when
+    /// std::runtime_error for an empty `bereich`, and "NoSuchElement" when
     /// its first template has no instance.
     ValidType bereichUeberschneidetAndere(const IterationState& state,
                                           const std::vector<IdentifierTemplate>& bereich,
@@ -400,7 +400,7 @@ public:
                            const std::vector<int>& ebenen, Zeilenmenge& gleiche,
                            Zeilenmenge& unbestimmte, int& berechnet, int semantischePosition) const;
     /// Whether two filled instances carry the same value (numbers by value when the first
-    /// template names a number field). Throws std::invalid_argument for an empty list.
+    /// template names a number field). Throws std::runtime_error for an empty list.
     ValidType doppelteWerte(const IterationState& state,
                             const std::vector<IdentifierTemplate>& templates) const;
     /// The texts of each template's first instance where it is filled, in template order.
@@ -414,7 +414,7 @@ public:
     // A group A is tested against a literal list or against the values of a group B: numbers
     // by value when A's first template names a number field, texts byte for byte otherwise.
     // Only filled instances take part; a faulty one makes a statement false, never an error.
-    // The forms that read A's first template throw std::invalid_argument for an empty A.
+    // The forms that read A's first template throw std::runtime_error for an empty A.
 
     /// Literal lists as generated code passes them, and the values collected from a group:
     /// numbers ordered by value, texts by their bytes.
@@ -543,7 +543,7 @@ public:
     /// Whether the value of the first template's instance lies outside the enumeration values
     /// that the field's table files under the categories (one per category column). False for
     /// an empty, uncertain or undetermined category or value, before the field is looked at.
-    /// Throws std::out_of_range for an empty template list, std::invalid_argument naming the
+    /// Throws std::out_of_range for an empty template list, std::runtime_error naming the
     /// field when its format is no string or enumeration format.
     ValidType nichtInKategorien(const IterationState& state,
                                 const std::vector<IdentifierTemplate>& templates,
@@ -669,7 +669,7 @@ protected:
     }
 
     /// The rows of the state's group: the levels in `ebenen` and the innermost one run over
-    /// what the index registered. Throws std::out_of_range for a level outside the state.
+    /// what the index registered. Throws std::runtime_error for a level outside the state.
     IterationInterval zeilenIntervall(const std::vector<int>& indizes,
                                       const std::vector<int>& ebenen,
                                       int semantischePosition) const;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/evaluation/controller/combiners/DateCombiner.h"
 #include "rules/evaluation/controller/combiners/FirstValueCombinerString.h"
@@ -359,7 +360,7 @@ ZABRationalNumber RuntimeController::letzteBelegteZeile(const IterationState& st
 ZABRationalNumber RuntimeController::summeDerProdukte(const IterationState& state,
                                                       const Vorlagen& templates) const {
     if (templates.empty()) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: summeDerProdukte ohne Vorlagen");
+        fehlerhafteCodeerzeugung("summeDerProdukte ohne Vorlagen");
     }
     // Every template is narrowed, since any may reach beyond the data; the first and the last
     // are the factors.

@@ -6,6 +6,7 @@
 
 #include "rules/api/check/ValidierungsModus.h"
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/evaluation/dates/DatumBereich.h"
 #include "rules/evaluation/dates/DatumsArithmetik.h"
@@ -221,8 +222,7 @@ ZABDate RuntimeController::bereichsGrenze(const RtInternalIdentifier& id,
     const IFormatDefinition* format = metaDaten->getFormatDefinition(id.getName());
     const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format);
     if (format != nullptr && bereich == nullptr) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: Das Feld '" + id.getName() +
-                                    "' hat kein Datumsbereichsformat");
+        fehlerhafteCodeerzeugung("Das Feld '" + id.getName() + "' hat kein Datumsbereichsformat");
     }
     const ZABString wert = getString(id);
     if (wert.getText().empty()) {
@@ -297,8 +297,7 @@ ValidType RuntimeController::bereichUeberschneidetAndere(const IterationState& s
                                                          const Vorlagen& bereich,
                                                          const Vorlagen& andere) const {
     if (bereich.empty()) {
-        throw std::invalid_argument(
-            "Fehlerhafte Codeerzeugung: bereichUeberschneidetAndere ohne Vorlage des Bereichs");
+        fehlerhafteCodeerzeugung("bereichUeberschneidetAndere ohne Vorlage des Bereichs");
     }
     const RtInternalIdentifier eigene = FieldInstanceIterator(bereich.front(), state).first();
     if (instanzStatus(eigene, false) != 0) {

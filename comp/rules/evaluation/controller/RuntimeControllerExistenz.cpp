@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/model/checks/MetadatenZugriff.h"
 #include "rules/model/index/FieldInstanceIndex.h"
@@ -299,7 +300,7 @@ bool RuntimeController::alleErstenLeer(const std::vector<int>& indizes,
 ValidType RuntimeController::doppelteWerte(const IterationState& state,
                                            const Vorlagen& templates) const {
     if (templates.empty()) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: doppelteWerte ohne Vorlagen");
+        fehlerhafteCodeerzeugung("doppelteWerte ohne Vorlagen");
     }
     const bool numerisch = istZahlFeld(templates.front().getName(), *metaDaten);
     std::set<RationalNumber> zahlen;

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/formats/datum/FormatDefinitionDatum.h"
 #include "rules/model/dates/DatumFunktionen.h"
@@ -26,8 +27,8 @@ bool nurZiffern(const std::string& text) {
 
 void verlangePositionen(int von, int bis) {
     if (von < 0 || bis < 0) {
-        throw std::out_of_range("Fehlerhafte Codeerzeugung: negative Position in teilText (von " +
-                                std::to_string(von) + ", bis " + std::to_string(bis) + ")");
+        fehlerhafteCodeerzeugung("negative Position in teilText (von " + std::to_string(von) +
+                                 ", bis " + std::to_string(bis) + ")");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "rules/evaluation/compare/RegexCache.h"
 #include "rules/evaluation/compare/Vergleich.h"
 #include "rules/evaluation/compare/Vergleichsoperator.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/formats/string/FormatDefinitionString.h"
 #include "rules/formats/vordefiniert/FormatDefinitionVordefiniert.h"
@@ -45,8 +46,7 @@ bool istGekennzeichnet(const ZABRationalNumber& zahl) {
 /// Whether A's values are compared as numbers: A's first template names a number field.
 bool vergleichtZahlen(const Vorlagen& a, const IMetaDataValidierung& meta, const char* praedikat) {
     if (a.empty()) {
-        throw std::invalid_argument(std::string("Fehlerhafte Codeerzeugung: ") + praedikat +
-                                    " ohne Vorlagen");
+        fehlerhafteCodeerzeugung(std::string(praedikat) + " ohne Vorlagen");
     }
     return istZahlFeld(a.front().getName(), meta);
 }
@@ -436,8 +436,8 @@ ValidType RuntimeController::nichtInKategorien(const IterationState& state,
     const auto* format = dynamic_cast<const FormatDefinitionString*>(
         metaDaten->getFormatDefinition(erste.getName()));
     if (format == nullptr) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: Das Feld '" + erste.getName() +
-                                    "' hat kein Format mit Kategorien");
+        fehlerhafteCodeerzeugung("Das Feld '" + erste.getName() +
+                                 "' hat kein Format mit Kategorien");
     }
     std::vector<std::string> texte;
     texte.reserve(kategorien.size());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
+#include "rules/evaluation/controller/Codefehler.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/model/checks/MetadatenZugriff.h"
 #include "rules/model/index/FieldInstanceIndex.h"
@@ -91,14 +92,13 @@ IterationInterval RuntimeController::zeilenIntervall(const std::vector<int>& ind
                                                      const std::vector<int>& ebenen,
                                                      int semantischePosition) const {
     if (indizes.empty()) {
-        throw std::invalid_argument("Fehlerhafte Codeerzeugung: zeileDoppelt ohne Zeilenindex");
+        fehlerhafteCodeerzeugung("zeileDoppelt ohne Zeilenindex");
     }
     std::vector<int> unten = indizes;
     std::vector<int> oben = indizes;
     for (const int ebene : ebenen) {
         if (ebene < 1 || static_cast<std::size_t>(ebene) >= indizes.size()) {
-            throw std::out_of_range("Fehlerhafte Codeerzeugung: Ebene " + std::to_string(ebene) +
-                                    " ausserhalb des Zustands");
+            fehlerhafteCodeerzeugung("Ebene " + std::to_string(ebene) + " ausserhalb des Zustands");
         }
         unten[static_cast<std::size_t>(ebene)] = 1;
         oben[static_cast<std::size_t>(ebene)] =

@@ -172,7 +172,7 @@ TEST_F(RuntimeControllerAggregationTest, EmptyTemplateListsGiveTheStartResult) {
     EXPECT_TRUE(text.getText().empty() && text.isUncertain() && !text.isUndetermined());
     EXPECT_EQ(datum(r.maxDatum(ohne, {})), "ohne");
     EXPECT_EQ(datum(r.ersterWertDatum(ohne, {})), "ohne");
-    EXPECT_THROW(r.summeDerProdukte(ohne, {}), std::invalid_argument);
+    EXPECT_THROW(r.summeDerProdukte(ohne, {}), std::runtime_error);
 }
 
 // Dates 15.03.2025, empty, 01.02.2025; donors Anna, Bert, Anna, none, Carla.

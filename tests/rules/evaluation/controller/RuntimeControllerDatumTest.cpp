@@ -268,10 +268,10 @@ TEST_F(RuntimeControllerDatumTest, ReadsTheBoundsOfDateRanges) {
     try {
         r.bereichsAnfang(feld("Datum", {1, 1, 1, 1}, 1));
         ADD_FAILURE() << "a date field has no range";
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("'Datum'"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(r.bereichsEnde(feld("Datum", {1, 1, 5, 1}, 1)), std::invalid_argument);  // empty
+    EXPECT_THROW(r.bereichsEnde(feld("Datum", {1, 1, 5, 1}, 1)), std::runtime_error);  // empty
 }
 
 TEST_F(RuntimeControllerDatumTest, FindsOverlappingPeriodsAmongRows) {
@@ -332,7 +332,7 @@ TEST_F(RuntimeControllerDatumTest, FindsWhetherOnePeriodOverlapsOthers) {
     EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Laufzeit@1@1@2@2@1"}),
                                             {unsicher("Laufzeit@1@1@1@3@1")}),
               ValidFalsch);
-    EXPECT_THROW(r.bereichUeberschneidetAndere(ohne, {}, spender1), std::invalid_argument);
+    EXPECT_THROW(r.bereichUeberschneidetAndere(ohne, {}, spender1), std::runtime_error);
 }
 
 TEST_F(RuntimeControllerDatumTest, CompletesPartiallyKnownDatesTowardTheBound) {

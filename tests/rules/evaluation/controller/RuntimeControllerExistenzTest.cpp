@@ -155,7 +155,7 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateValuesAndComparesFirstTexts)
     EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1-5@1"})), ValidFalsch);
     EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1@1", "SpenderName@1@1@1@1"})),
               ValidWahr);
-    EXPECT_THROW(r.doppelteWerte(ohne, {}), std::invalid_argument);
+    EXPECT_THROW(r.doppelteWerte(ohne, {}), std::runtime_error);
 
     EXPECT_EQ(r.ersteTexte(
                   ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@2@2", "Anschrift@1@1@1@3"})),

@@ -311,11 +311,11 @@ TEST_F(RuntimeControllerMengenTest, ReadsGroupsAsNumbersWhenTheFirstFieldIsANumb
     EXPECT_EQ(r.einWertNichtInMengen(ohne, {}, {}, {"X"}, false), ValidFalsch);
 
     // Where the kind of comparison comes from A's first template, A must not be empty.
-    EXPECT_THROW(r.keinGemeinsamerWert(ohne, {}, zweiter), std::invalid_argument);
-    EXPECT_THROW(r.gemeinsamerWert(ohne, {}, zweiter), std::invalid_argument);
-    EXPECT_THROW(r.keinWertInListe(ohne, {}, {"1"}), std::invalid_argument);
-    EXPECT_THROW(r.einWertInListe(ohne, {}, {"1"}), std::invalid_argument);
-    EXPECT_THROW(r.einWertNichtInListe(ohne, {}, {"1"}), std::invalid_argument);
+    EXPECT_THROW(r.keinGemeinsamerWert(ohne, {}, zweiter), std::runtime_error);
+    EXPECT_THROW(r.gemeinsamerWert(ohne, {}, zweiter), std::runtime_error);
+    EXPECT_THROW(r.keinWertInListe(ohne, {}, {"1"}), std::runtime_error);
+    EXPECT_THROW(r.einWertInListe(ohne, {}, {"1"}), std::runtime_error);
+    EXPECT_THROW(r.einWertNichtInListe(ohne, {}, {"1"}), std::runtime_error);
     // An A without filled instances answers before that.
     EXPECT_EQ(r.wertAusserhalbDerGruppe(ohne, {}, zweiter), ValidFalsch);
 }
@@ -478,7 +478,7 @@ TEST_F(RuntimeControllerMengenTest, TestsEnumerationValuesAgainstTheirCategories
     try {
         r.nichtInKategorien(ohne, vorlagen({"Mitglieder@-2@1@1"}), {text("Nord")});
         ADD_FAILURE() << "no exception";
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("'Mitglieder'"), std::string::npos) << e.what();
     }
 }

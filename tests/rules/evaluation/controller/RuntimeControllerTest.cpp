@@ -123,8 +123,8 @@ TEST_F(RuntimeControllerTest, CutsTextsByCodePoints) {
         SCOPED_TRACE(std::to_string(f.von) + "-" + std::to_string(f.bis));
         EXPECT_EQ(r.teilText(abcde, f.von, f.bis).getText(), f.text);
     }
-    EXPECT_THROW(r.teilText(abcde, -1, 3), std::out_of_range);
-    EXPECT_THROW(r.teilText(abcde, 0, -1), std::out_of_range);
+    EXPECT_THROW(r.teilText(abcde, -1, 3), std::runtime_error);
+    EXPECT_THROW(r.teilText(abcde, 0, -1), std::runtime_error);
 
     const RtInternalIdentifier umlaute = feld("Anschrift", {1, 1, 2}, 1);
     EXPECT_EQ(r.teilText(umlaute, 1, 2).getText(), "\u00f6");
