@@ -90,6 +90,7 @@ std::vector<IterationState> Spendenregeln::zustaende(
                          });
     }
     std::vector<IterationState> out;
+    out.reserve(gesehen.size());
     for (std::vector<int> zustand : gesehen) {
         out.emplace_back(std::move(zustand), std::string());
     }

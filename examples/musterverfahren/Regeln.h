@@ -55,12 +55,12 @@ public:
                   const ValidierungsModus* modus, const MetaDatenartVZApp& root);
 
     /// Evaluates every rule and returns every verdict, rule by rule, each rule's instances in
-    /// index order. Each verdict 0 or 1 also goes to `ergebnis` under KATEGORIE with the rule's
+    /// index order. Each verdict 0 or 1 also goes to `sink` under KATEGORIE with the rule's
     /// error code and text, as an error or (Regelart "Hinweis") a hint. A rule that the runtime
     /// reports as not evaluated adds nothing; its reason is kept (getNichtAusgewertet). Each call
     /// starts afresh.
     /// Throws std::runtime_error when the root lacks the record of an implemented rule.
-    std::vector<Auswertung> pruefe(IErgebnis& ergebnis);
+    std::vector<Auswertung> pruefe(IErgebnis& sink);
 
     void meldeNichtAusgewertet(const std::string& grund) override;
     /// The reasons given for rules that were not evaluated, in order.
@@ -91,11 +91,11 @@ private:
     /// The states [usb, indices...] of the instances of the templates that hold a value or
     /// failed the formal check, in index order and without repetition: the iteration of a rule
     /// over what the data set holds.
-    std::vector<IterationState> zustaende(std::initializer_list<const char*> vorlagen) const;
+    std::vector<IterationState> zustaende(std::initializer_list<const char*> texte) const;
     /// Records the verdict on `feld` under the current rule and, unless it is 2, reports it.
     void urteile(const RtInternalIdentifier& feld, ValidType urteil);
     void urteile(const std::string& regel, const RtInternalIdentifier& feld, ValidType urteil,
-                 const std::string& fehlerKey, const std::string& text, unsigned art);
+                 const std::string& fehlerKey, const std::string& meldung, unsigned art);
 
     const MetaDatenartVZApp& root;
     IErgebnis* ergebnis = nullptr;
