@@ -8,7 +8,8 @@
 
 namespace musterverfahren {
 
-/// A field record with the given number, names, rows and format; every text empty, no lists.
+/// A field record with the given number, names, rows and format; every text empty, no lists. No
+/// index level gives a sub-area number (-1): the values of the sample's sub-areas carry theirs.
 constexpr GeneratedFeldRecord feld(std::int32_t nummer, const char* uniqueName, const char* pfad,
                                    std::uint32_t maxZeile, Formatcode code, const void* parameter) {
     GeneratedFeldRecord r{};
@@ -24,6 +25,7 @@ constexpr GeneratedFeldRecord feld(std::int32_t nummer, const char* uniqueName, 
     r.vordruckZeilennummer = "";
     r.druckText = "";
     r.oberflaechenText = "";
+    r.hierarchyLevel4UsbMapping = -1;
     return r;
 }
 

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace {
 using musterverfahren::feld;
 using musterverfahren::indexFeld;
 using testhilfe::MusterMetadaten;
-using testhilfe::ohneUsbEbene;
 using varo::zab2::PrintDaten;
 using varo::zab2::ZABDaten;
 using varo::zab2::ZABIdentifier;
@@ -31,15 +31,15 @@ constexpr rt::StringParameter kText{.minLaenge = 0,
                                     .muster = "",
                                     .fehlertext = ""};
 constexpr rt::GeneratedFeldRecord kBetrag =
-    ohneUsbEbene(feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl));
+    feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl);
 
 /// A data type with one group /G of up to three instances, identified by its index field /G/Art
 /// of the given format, and the amount /G/Betrag.
 MusterMetadaten gruppeG(rt::Formatcode code, const void* parameter,
                         rt::GeneratedFeldRecord betrag = kBetrag) {
-    return MusterMetadaten(
-        {ohneUsbEbene(indexFeld(feld(1, "Art", "/G/Art", 1, code, parameter))), betrag},
-        {{"/G", 3, "Art", rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}}, false);
+    return MusterMetadaten({indexFeld(feld(1, "Art", "/G/Art", 1, code, parameter)), betrag},
+                           {{"/G", 3, "Art", rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}},
+                           false);
 }
 
 /// The block's values as "name[i,j]@usb=value", in key order.
@@ -71,6 +71,10 @@ protected:
             block.setWert(&betrag, "b" + std::to_string(instanz));
         }
     }
+    void setze(const char* pfad, std::vector<int> indizes, int usb, const char* wert) {
+        const ZABIdentifier id(pfad, std::move(indizes), usb);
+        block.setWert(&id, wert);
+    }
     std::vector<std::string> vorbereitet(const varo::zab2::IMetaDatenQuelle& meta) {
         PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
         return inhalt(block);
@@ -82,8 +86,7 @@ protected:
 
 TEST_F(IndexFeldVorbereitung, LeavesABlockWithoutIndexFieldsAsItWas) {
     const MusterMetadaten ohneIndexfeld(
-        {ohneUsbEbene(feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz)),
-         kBetrag},
+        {feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz), kBetrag},
         {{"/G", 3, nullptr, rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}}, false);
     instanzen({"Y", "X"});
     const std::vector<std::string> vorher = inhalt(block);
@@ -151,6 +154,48 @@ TEST_F(IndexFeldVorbereitung, TakesTheSubAreaFromTheIndexValueWhereTheFieldMapsO
     EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeZahl, &testhilfe::kGanzeZahl, betragMitUsb)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=3", "/G/Art[2,1]@-2=7",
                                         "/G/Betrag[1,1]@3=b2", "/G/Betrag[2,1]@7=b1"}));
+}
+
+// The sample's donors carry the sub-area of their part of the report, as the runtime's data sets
+// do. Each keeps its sub-area and its place among the block's names sorted by their bytes, with
+// all its donations: Anna's two instances share position 1, so Carla takes 3.
+TEST_F(IndexFeldVorbereitung, PlacesTheSamplesDonorsByNameWithinTheirSubAreas) {
+    const MusterMetadaten muster;
+    setze("/Spenden/Nummer", {1, 1}, 1, "1");
+    setze("/Spenden/Spender/Name", {1, 1, 1}, 1, "Carla");
+    setze("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, 1, "10,00");
+    setze("/Spenden/Spender/Name", {1, 2, 1}, 1, "Anna");
+    setze("/Spenden/Spender/Zuwendung/Betrag", {1, 2, 1, 1}, 1, "20,00");
+    setze("/Spenden/Spender/Zuwendung/Betrag", {1, 2, 2, 1}, 1, "25,00");
+    setze("/Spenden/Nummer", {1, 1}, 2, "2");
+    setze("/Spenden/Spender/Name", {1, 1, 1}, 2, "Anna");
+    setze("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, 2, "30,00");
+    EXPECT_EQ(vorbereitet(muster), (std::vector<std::string>{
+                                       "/Spenden/Nummer[1,1]@1=1",
+                                       "/Spenden/Nummer[1,1]@2=2",
+                                       "/Spenden/Spender/Name[1,1,1]@1=Anna",
+                                       "/Spenden/Spender/Name[1,3,1]@1=Carla",
+                                       "/Spenden/Spender/Name[1,1,1]@2=Anna",
+                                       "/Spenden/Spender/Zuwendung/Betrag[1,1,1,1]@1=20,00",
+                                       "/Spenden/Spender/Zuwendung/Betrag[1,1,2,1]@1=25,00",
+                                       "/Spenden/Spender/Zuwendung/Betrag[1,3,1,1]@1=10,00",
+                                       "/Spenden/Spender/Zuwendung/Betrag[1,1,1,1]@2=30,00",
+                                   }));
+}
+
+// The club lies in no sub-area and keeps none, so the print finds its fields by path.
+TEST_F(IndexFeldVorbereitung, LeavesTheSamplesClubFindableByPath) {
+    const MusterMetadaten muster;
+    setze("/Verein/Name", {1, 1}, -2, "Turnverein Musterstadt");
+    setze("/Verein/Mitglieder", {1, 1}, -2, "12");
+    setze("/Spenden/Spender/Name", {1, 1, 1}, 1, "Anna");
+    PrintDaten daten(&block, 0, 1, &muster, &steuerfall, "p.pdf", nullptr);
+    EXPECT_TRUE(daten.hatFeld("/Verein/Name"));
+    EXPECT_TRUE(daten.hatFeld("/Verein/Mitglieder"));
+    EXPECT_FALSE(daten.hatFeld("/Verein/Zweck"));
+    std::shared_ptr<varo::print2::IPrintDatenIterator> treffer;
+    ASSERT_TRUE(daten.findeFelder("/Verein/Mitglieder", treffer));
+    EXPECT_EQ(treffer->getWert(), "12");
 }
 
 }  // namespace

@@ -56,13 +56,6 @@ private:
     std::unique_ptr<talvekrules_42_0::MetaDatenartVZApp> root;
 };
 
-/// A field record that maps no level to the sub-area number, as the print reads it.
-constexpr talvekrules_42_0::GeneratedFeldRecord ohneUsbEbene(
-    talvekrules_42_0::GeneratedFeldRecord r) {
-    r.hierarchyLevel4UsbMapping = -1;
-    return r;
-}
-
 /// Whole numbers of up to three digits.
 inline constexpr talvekrules_42_0::ZahlParameter kGanzeZahl{.Vorkommastellen = 3,
                                                             .Nachkommastellen = 0,

@@ -16,7 +16,6 @@ namespace {
 using musterverfahren::feld;
 using testhilfe::LogMitschnitt;
 using testhilfe::MusterMetadaten;
-using testhilfe::ohneUsbEbene;
 using varo::zab2::PrintDaten;
 using varo::zab2::ZABDaten;
 using varo::zab2::ZABIdentifier;
@@ -138,40 +137,46 @@ TEST_F(MitMusterMetadaten, ConvertsOnlyEnumerationValuesForDisplay) {
 
 constexpr rt::GeneratedSbKzRecord kArtZeilen[] = {{{2, 0, 0, 0, 0}, "Eintrag", "SB7"}};
 
-/// Group /G of up to three instances whose amount takes its form line from the kind of its
-/// instance, /G/Art.
+/// Group /G of up to three instances in up to three sub-areas whose amount takes its form line
+/// from the kind of its instance, /G/Art.
 MusterMetadaten gruppeMitArt(bool feldnamenEindeutig) {
     rt::GeneratedFeldRecord betrag =
-        ohneUsbEbene(feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl));
+        feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl);
     betrag.indexFieldRequired4SbKzQuery = "/G/Art";
     betrag.anzahlSbKz = std::size(kArtZeilen);
     betrag.sbKz = kArtZeilen;
     return MusterMetadaten(
-        {ohneUsbEbene(feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz)),
-         betrag},
-        {{"/G", 3, nullptr, rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}},
-        feldnamenEindeutig);
+        {feld(1, "Art", "/G/Art", 1, rt::FormatcodeEnumeration, &testhilfe::kArtXyz), betrag},
+        {{"/G", 3, nullptr, 3, nullptr}}, feldnamenEindeutig);
 }
 
 TEST(PrintDatenIndexfeld, FindsTheFormLineThroughTheKindOfTheInstance) {
     const MusterMetadaten meta = gruppeMitArt(false);
     ZABDaten block("block");
-    for (const auto& [instanz, art] : {std::pair<int, const char*>{1, "X"}, {3, "Y"}}) {
-        const ZABIdentifier id("/G/Art", {instanz, 1});
-        block.setWert(&id, art);
+    const struct {
+        int instanz;
+        int usb;
+        const char* art;
+    } arten[] = {{1, -2, "X"}, {3, -2, "Y"}, {2, 2, "Y"}};
+    for (const auto& a : arten) {
+        const ZABIdentifier id("/G/Art", {a.instanz, 1}, a.usb);
+        block.setWert(&id, a.art);
     }
     varo::host::Steuerfall steuerfall({});
     PrintDaten daten(&block, 0, 1, &meta, &steuerfall, "p.pdf", nullptr);
     struct Fall {
         int instanz;
+        int usb;
         const char* sbKz;
     };
     // The line belongs to kind Y, whatever the instance's number; an instance without kind has
-    // none.
-    for (const Fall& f : {Fall{3, "SB7"}, Fall{1, ""}, Fall{2, ""}}) {
-        const ZABIdentifier betrag("/G/Betrag", {f.instanz, 1});
-        EXPECT_EQ(daten.getSbKz(&betrag), f.sbKz) << f.instanz;
-        EXPECT_EQ(daten.getSbKzEintrag(&betrag), *f.sbKz == '\0' ? "" : "Eintrag") << f.instanz;
+    // none. The kind is read in the amount's own sub-area.
+    for (const Fall& f : {Fall{3, -2, "SB7"}, Fall{1, -2, ""}, Fall{2, -2, ""}, Fall{2, 2, "SB7"},
+                          Fall{3, 2, ""}}) {
+        const ZABIdentifier betrag("/G/Betrag", {f.instanz, 1}, f.usb);
+        EXPECT_EQ(daten.getSbKz(&betrag), f.sbKz) << f.instanz << "@" << f.usb;
+        EXPECT_EQ(daten.getSbKzEintrag(&betrag), *f.sbKz == '\0' ? "" : "Eintrag")
+            << f.instanz << "@" << f.usb;
     }
 }
 

@@ -48,13 +48,14 @@ const talvekrules_42_0::IMetaFeld* gesetzterMetaFeldZeiger(
 }
 
 ZABIdentifier indexFeldIdentifier(const std::string& indexFeldPfad, std::uint32_t indexFeldTiefe,
-                                  std::uint32_t containerTiefe, const std::vector<int>& indizes) {
+                                  std::uint32_t containerTiefe, const std::vector<int>& indizes,
+                                  int usb) {
     if (indizes.size() < containerTiefe) {
         throw std::out_of_range("Zu wenige Indizes fuer das Indexfeld " + indexFeldPfad);
     }
     std::vector<int> feldIndizes(indizes.begin(), indizes.begin() + containerTiefe);
     feldIndizes.resize(std::max<std::size_t>(feldIndizes.size(), indexFeldTiefe), 1);
-    return ZABIdentifier(indexFeldPfad, std::move(feldIndizes));
+    return ZABIdentifier(indexFeldPfad, std::move(feldIndizes), usb);
 }
 
 }  // namespace varo::zab2

@@ -38,10 +38,12 @@ std::vector<T> listeOderLeer(const talvekrules_42_0::IMetaEntity& entity,
     return wert == nullptr ? std::vector<T>() : boost::any_cast<std::vector<T>>(*wert);
 }
 
-/// The identifier of an index field for a value with `indizes`: the value's first
-/// `containerTiefe` indices, then 1 until there are `indexFeldTiefe`, no sub-area. Throws
-/// std::out_of_range when the value has fewer than `containerTiefe` indices.
+/// The identifier of an index field for a value with `indizes` in the sub-area `usb`: the value's
+/// first `containerTiefe` indices, then 1 until there are `indexFeldTiefe`. The index field of the
+/// value's instance lies in the value's sub-area (-2 for none). Throws std::out_of_range when the
+/// value has fewer than `containerTiefe` indices.
 ZABIdentifier indexFeldIdentifier(const std::string& indexFeldPfad, std::uint32_t indexFeldTiefe,
-                                  std::uint32_t containerTiefe, const std::vector<int>& indizes);
+                                  std::uint32_t containerTiefe, const std::vector<int>& indizes,
+                                  int usb);
 
 }  // namespace varo::zab2

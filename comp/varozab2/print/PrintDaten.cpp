@@ -206,8 +206,8 @@ std::string PrintDaten::sbKzIndexWert(const IMetaFeld& meta,
     }
     const auto pfad = boost::any_cast<std::string>(indexFeld->getWert(Schluessel::KEY_PfadName));
     const auto tiefe = static_cast<std::uint32_t>(util::countChar(pfad, '/'));
-    const ZABIdentifier id =
-        indexFeldIdentifier(pfad, tiefe, tiefe == 0 ? 0 : tiefe - 1, feld.getIndizes());
+    const ZABIdentifier id = indexFeldIdentifier(pfad, tiefe, tiefe == 0 ? 0 : tiefe - 1,
+                                                 feld.getIndizes(), feld.getUsb());
     return block->getWert(&id);
 }
 

@@ -26,9 +26,10 @@ struct IndexFeldInfo;
 class PrintDaten final : public print2::IPrintDaten {
 public:
     /// With a metadata source, the block is prepared for printing first: missing index-field
-    /// values get their defaults and every value is renumbered by its index-field values. The
-    /// metadata's errors (bad casts, numbers that are no numbers, too short index lists) leave
-    /// the constructor.
+    /// values get their defaults and every value is renumbered by its index-field values, which
+    /// are read in the value's own sub-area. A value keeps its sub-area unless its field maps an
+    /// index level to one. The metadata's errors (bad casts, numbers that are no numbers, too
+    /// short index lists) leave the constructor.
     PrintDaten(ZABDaten* block, std::uint32_t index, std::uint32_t anzahl,
                const IMetaDatenQuelle* metaQuelle, plugin2::iface::ISteuerfall* steuerfall,
                std::string ausgabeDatei, print2::Druckparameter* druckparameter);

@@ -199,7 +199,7 @@ void PrintDaten::ergaenzeStandardwerte(ZABDaten& block, const IMetaDatenartVZApp
             }
             ZABIdentifier indexId =
                 indexFeldIdentifier(info->second.indexFeldPfad, info->second.indexFeldTiefe,
-                                    info->second.containerTiefe, id.getIndizes());
+                                    info->second.containerTiefe, id.getIndizes(), id.getUsb());
             if (block.getWert(&indexId).empty()) {
                 zusaetze.try_emplace(std::move(indexId), info->second.standardwert);
             }
@@ -222,12 +222,14 @@ void PrintDaten::indiziereUm(const ZABDaten& block, ZABDaten::Felder& neueFelder
             }
             const ZABIdentifier indexId =
                 indexFeldIdentifier(info->second.indexFeldPfad, info->second.indexFeldTiefe,
-                                    info->second.containerTiefe, id.getIndizes());
+                                    info->second.containerTiefe, id.getIndizes(), id.getUsb());
             letzterSchluessel = block.getWert(&indexId);
             indizes.at(info->second.containerTiefe - 1) =
                 static_cast<int>(positionVon(info->second, letzterSchluessel));
         }
-        int usb = talvekrules_42_0::USB_KEINE;
+        // A value keeps its own sub-area unless its field maps an index level to one: dropping
+        // it would merge the sub-areas and lose all values of one identifier but the first.
+        int usb = id.getUsb();
         if (const IMetaFeld* feld = metaFeldMitPfad(quelle.getMetaDatenart(), id.getName())) {
             const boost::any* ebene = gesetzterWert(*feld, Feld::KEY_HierarchyLevel4UsbMapping);
             const int* level = ebene == nullptr ? nullptr : boost::any_cast<int>(ebene);
