@@ -58,18 +58,23 @@ std::vector<Auswertung> Spendenregeln::pruefe(IErgebnis& sink) {
             throw std::runtime_error(std::string("Fehlerhafte Codeerzeugung: Regel ") + code.name +
                                      " ohne Record");
         }
+        aktuellerName = code.name;
         if (pruefeUsbIndexFelder()) {
             (this->*code.regel)();
         }
     }
     aktuelleRegel = nullptr;
-    lokalePflichtregeln();
+    aktuellerName = "Pflichtregeln";
+    if (pruefeUsbIndexFelder()) {
+        lokalePflichtregeln();
+    }
+    aktuellerName.clear();
     ergebnis = nullptr;
     return std::move(auswertungen);
 }
 
 void Spendenregeln::meldeNichtAusgewertet(const std::string& grund) {
-    nichtAusgewertet.push_back(aktuelleRegel->getName() + ": " + grund);
+    nichtAusgewertet.push_back(aktuellerName + ": " + grund);
 }
 
 std::vector<IterationState> Spendenregeln::zustaende(

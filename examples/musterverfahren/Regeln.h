@@ -57,8 +57,9 @@ public:
     /// Evaluates every rule and returns every verdict, rule by rule, each rule's instances in
     /// index order. Each verdict 0 or 1 also goes to `sink` under KATEGORIE with the rule's
     /// error code and text, as an error or (Regelart "Hinweis") a hint. A rule that the runtime
-    /// reports as not evaluated adds nothing; its reason is kept (getNichtAusgewertet). Each call
-    /// starts afresh.
+    /// reports as not evaluated (the sub-area index fields are not all given correctly; the local
+    /// mandatory-field rules then go together) adds nothing; its reason is kept
+    /// (getNichtAusgewertet). Each call starts afresh.
     /// Throws std::runtime_error when the root lacks the record of an implemented rule.
     std::vector<Auswertung> pruefe(IErgebnis& sink);
 
@@ -100,6 +101,8 @@ private:
     const MetaDatenartVZApp& root;
     IErgebnis* ergebnis = nullptr;
     const MetaRegel* aktuelleRegel = nullptr;
+    /// The rule that a reason for not evaluating belongs to.
+    std::string aktuellerName;
     std::vector<Auswertung> auswertungen;
     std::vector<std::string> nichtAusgewertet;
 };

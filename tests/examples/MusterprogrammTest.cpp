@@ -117,5 +117,24 @@ TEST(MusterprogrammDatenTest, AFaultyValueTakesNoPartInTheRules) {
     EXPECT_EQ(lauf.fehler + lauf.hinweise, 0U);
 }
 
+// A sub-area without its number leaves the sub-area index fields incomplete: no rule is
+// evaluated, and each says why.
+TEST(MusterprogrammDatenTest, NoRuleRunsWhenASubAreaLacksItsNumber) {
+    DatenImpl daten;
+    const RtExternalIdentifier nummer("/Spenden/Nummer", {1, 1}, 1);
+    const RtExternalIdentifier ohneNummer("/Spenden/Spender/Name", {1, 1, 1}, 2);
+    daten.setWert(&nummer, "1");
+    daten.setWert(&ohneNummer, "Dora Probe");
+    const Lauf lauf = pruefe(daten);
+    EXPECT_TRUE(lauf.auswertungen.empty());
+    EXPECT_EQ(lauf.fehler + lauf.hinweise, 0U);
+    const std::string grund =
+        ": Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.";
+    EXPECT_EQ(
+        lauf.nichtAusgewertet,
+        (std::vector<std::string>{"R001" + grund, "R100" + grund, "R200" + grund, "R201" + grund,
+                                  "R202" + grund, "R203" + grund, "Pflichtregeln" + grund}));
+}
+
 }  // namespace
 }  // namespace musterverfahren
