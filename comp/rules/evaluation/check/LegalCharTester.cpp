@@ -1,5 +1,6 @@
 #include "rules/evaluation/check/LegalCharTester.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "rules/model/text/StringUtil.h"
@@ -16,11 +17,9 @@ LegalCharTester::LegalCharTester(const IMetaDataValidierung::Zeichensatz* zeiche
 bool LegalCharTester::test(const std::string& wert) const {
     std::size_t pos = 0;
     while (pos < wert.size()) {
-        // The decoder's error value is also the code point U+FFFF: only a decoder that does not
-        // move on has met a sequence it cannot read.
-        const std::size_t vorher = pos;
-        const StringUtil::CodePoint zeichenCode = StringUtil::decodeUtf8(pos, wert);
-        if (pos == vorher || zeichen->count(zeichenCode) == 0) {
+        const std::optional<StringUtil::CodePoint> zeichenCode =
+            StringUtil::tryDecodeUtf8(pos, wert);
+        if (!zeichenCode || zeichen->count(*zeichenCode) == 0) {
             return false;
         }
     }

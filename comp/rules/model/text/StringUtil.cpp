@@ -234,6 +234,19 @@ StringUtil::CodePoint StringUtil::decodeUtf8(std::size_t& pos, const std::string
     return static_cast<CodePoint>(value);
 }
 
+std::optional<StringUtil::CodePoint> StringUtil::tryDecodeUtf8(std::size_t& pos,
+                                                               const std::string& text) {
+    if (pos >= text.size()) {
+        return std::nullopt;
+    }
+    const std::size_t vorher = pos;
+    const CodePoint codePoint = decodeUtf8(pos, text);
+    if (pos == vorher) {
+        return std::nullopt;
+    }
+    return codePoint;
+}
+
 void StringUtil::encodeUtf8(std::ostream& out, CodePoint codePoint) {
     std::string bytes;
     appendUtf8(bytes, codePoint);
@@ -244,7 +257,7 @@ int StringUtil::utf8Length(const std::string& text) {
     int count = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        if (decodeUtf8(pos, text) == UTF8_FEHLER) {
+        if (!tryDecodeUtf8(pos, text)) {
             return static_cast<int>(text.size());
         }
         ++count;
@@ -259,9 +272,8 @@ std::string StringUtil::utf8Substring(const std::string& text, std::size_t start
     std::string out;
     std::size_t pos = 0;
     for (std::size_t schritt = 0; schritt < limit && pos < text.size(); ++schritt) {
-        const std::size_t vorher = pos;
-        const CodePoint cp = decodeUtf8(pos, text);
-        if (pos == vorher) {
+        const std::optional<CodePoint> cp = tryDecodeUtf8(pos, text);
+        if (!cp) {
             // The walk is stuck at this byte: every remaining step repeats the error value.
             const std::size_t schritte =
                 limit == kUnbegrenzt ? 1 : limit - std::max(schritt, start);
@@ -275,7 +287,7 @@ std::string StringUtil::utf8Substring(const std::string& text, std::size_t start
             break;
         }
         if (schritt >= start) {
-            appendUtf8(out, cp);
+            appendUtf8(out, *cp);
         }
     }
     return out;

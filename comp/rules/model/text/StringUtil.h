@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     using CodePoint = std::uint16_t;
     using Iterator = std::vector<std::string>::const_iterator;
 
-    /// The error value of the UTF-8 decoder. The valid sequence EF BF BF decodes to it as well.
+    /// The error value of the UTF-8 decoder. The valid sequence EF BF BF decodes to it as well;
+    /// tryDecodeUtf8 tells the two apart.
     static constexpr CodePoint UTF8_FEHLER = 0xFFFF;
 
     StringUtil() = delete;
@@ -91,10 +93,13 @@ public:
     /// decode gives UTF8_FEHLER and leaves pos where it is; pos at or beyond the end gives
     /// UTF8_FEHLER and sets pos to std::string::npos. Overlong forms and surrogates pass.
     static CodePoint decodeUtf8(std::size_t& pos, const std::string& text);
+    /// decodeUtf8 for callers that must not take the code point U+FFFF for an error: empty, and
+    /// pos unchanged, when pos is at or beyond the end or its sequence does not decode.
+    static std::optional<CodePoint> tryDecodeUtf8(std::size_t& pos, const std::string& text);
     /// Writes the code point as one, two or three bytes.
     static void encodeUtf8(std::ostream& out, CodePoint codePoint);
-    /// The number of code points; a text with any sequence that gives UTF8_FEHLER counts its
-    /// bytes instead.
+    /// The number of code points, U+FFFF among them; a text with any sequence that does not
+    /// decode counts its bytes instead.
     static int utf8Length(const std::string& text);
     /// The code points [start, start + count) re-encoded; the end saturates at the largest size.
     /// From a byte that does not decode on, every further step up to the end is written as

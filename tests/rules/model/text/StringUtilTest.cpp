@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -129,11 +130,36 @@ TEST(StringUtilUtf8, EncodeRoundTripsEveryCodePoint) {
     }
 }
 
-TEST(StringUtilUtf8, LengthFallsBackToBytes) {
-    EXPECT_EQ(StringUtil::utf8Length(""), 0);
-    EXPECT_EQ(StringUtil::utf8Length("\xC3\xA4"), 1);
-    EXPECT_EQ(StringUtil::utf8Length("\xC3\xA4\xFF"), 3);
-    EXPECT_EQ(StringUtil::utf8Length("\xEF\xBF\xBF"), 3);
+// U+FFFF decodes to the decoder's error value, yet it is one code point.
+TEST(StringUtilUtf8, LengthCountsUFFFFAndFallsBackToBytesOnlyForBrokenSequences) {
+    const struct {
+        const char* text;
+        int laenge;
+    } faelle[] = {
+        {"", 0},
+        {"\xC3\xA4", 1},
+        {"\xC3\xA4\xFF", 3},
+        {"\xEF\xBF\xBF", 1},
+        {"a\xEF\xBF\xBF\xC3\xA4", 3},
+        {"\xEF\xBF\xBE", 1},
+        {"\xEF\xBF", 2},
+        {"\xEF\xBF\xBF\x80", 4},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(StringUtil::utf8Length(f.text), f.laenge) << testing::PrintToString(f.text);
+    }
+}
+
+TEST(StringUtilUtf8, TryDecodeTellsUFFFFFromASequenceThatDoesNotDecode) {
+    const std::string text = "\xEF\xBF\xBF\xFF";
+    std::size_t pos = 0;
+    EXPECT_EQ(StringUtil::tryDecodeUtf8(pos, text), std::optional<StringUtil::CodePoint>(0xFFFF));
+    EXPECT_EQ(pos, 3u);
+    EXPECT_EQ(StringUtil::tryDecodeUtf8(pos, text), std::nullopt);
+    EXPECT_EQ(pos, 3u);
+    pos = text.size();
+    EXPECT_EQ(StringUtil::tryDecodeUtf8(pos, text), std::nullopt);
+    EXPECT_EQ(pos, text.size());
 }
 
 TEST(StringUtilUtf8, SubstringCountsCodePoints) {
