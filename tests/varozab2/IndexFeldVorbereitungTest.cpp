@@ -33,13 +33,12 @@ constexpr rt::StringParameter kText{.minLaenge = 0,
 constexpr rt::GeneratedFeldRecord kBetrag =
     feld(2, "Betrag", "/G/Betrag", 1, rt::FormatcodeZahl, &testhilfe::kGanzeZahl);
 
-/// A data type with one group /G of up to three instances, identified by its index field /G/Art
-/// of the given format, and the amount /G/Betrag.
+/// A data type with one group /G of up to three instances in up to three sub-areas, identified by
+/// its index field /G/Art of the given format, and the amount /G/Betrag.
 MusterMetadaten gruppeG(rt::Formatcode code, const void* parameter,
                         rt::GeneratedFeldRecord betrag = kBetrag) {
     return MusterMetadaten({indexFeld(feld(1, "Art", "/G/Art", 1, code, parameter)), betrag},
-                           {{"/G", 3, "Art", rt::GeneratedContainerRecord::MAX_USB_KEINE, nullptr}},
-                           false);
+                           {{"/G", 3, "Art", 3, nullptr}}, false);
 }
 
 /// The block's values as "name[i,j]@usb=value", in key order.
@@ -135,6 +134,17 @@ TEST_F(IndexFeldVorbereitung, FillsAMissingIndexValueWithItsDefault) {
     EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeEnumeration, &kArtenMitStandard)),
               (std::vector<std::string>{"/G/Art[1,1]@-2=X", "/G/Art[3,1]@-2=Z",
                                         "/G/Betrag[1,1]@-2=b2", "/G/Betrag[3,1]@-2=b1"}));
+}
+
+// The default goes into the sub-area of the instance that lacks its index value, and an instance
+// that has one there gets none.
+TEST_F(IndexFeldVorbereitung, FillsTheDefaultInTheInstancesOwnSubArea) {
+    setze("/G/Art", {1, 1}, 2, "X");
+    setze("/G/Betrag", {1, 1}, 2, "b1");
+    setze("/G/Betrag", {2, 1}, 2, "b2");
+    EXPECT_EQ(vorbereitet(gruppeG(rt::FormatcodeEnumeration, &kArtenMitStandard)),
+              (std::vector<std::string>{"/G/Art[1,1]@2=X", "/G/Art[3,1]@2=Z", "/G/Betrag[1,1]@2=b1",
+                                        "/G/Betrag[3,1]@2=b2"}));
 }
 
 // Unlisted values, the missing one included, take the positions after the listed ones in the
