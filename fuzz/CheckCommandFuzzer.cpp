@@ -2,8 +2,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include "Verstoss.h"
 #include "musterverfahren/Feldaufbau.h"
 #include "musterverfahren/Regeln.h"
 #include "rules/api/formats/VordefiniertParameter.h"
@@ -83,11 +82,6 @@ constexpr GeneratedFeldRecord kTypFelder[] = {
     feld(113, "TypEWAz", "/Verein/Aktenzeichen", 1, kVordefiniert, &kTypen[12]),
     musterverfahren::kEndeDerFelder,
 };
-
-[[noreturn]] void fehler(const char* was) {
-    std::fprintf(stderr, "%s\n", was);
-    std::abort();
-}
 
 /// The sample's metadata with the fields above, its characters and its mandatory-field rules;
 /// built once, read by every run.
@@ -219,11 +213,11 @@ bool fehlenDefdaten(const std::exception& e) {
 void pruefeFormaleMeldungen(const ErgebnisFacade& ergebnis, const std::set<std::string>& pfade,
                             bool still) {
     if (still && !ergebnis.getEintraege().empty()) {
-        fehler("a silent check reported");
+        fuzz::verstoss("a silent check reported");
     }
     for (const ErgebnisEintrag& e : ergebnis.getEintraege()) {
         if (e.fehlerKey.empty() || !pfade.count(e.feld.getName())) {
-            fehler("a report names no path of the data set");
+            fuzz::verstoss("a report names no path of the data set");
         }
     }
 }
@@ -234,12 +228,12 @@ void pruefeUrteile(const std::vector<musterverfahren::Auswertung>& auswertungen,
     std::size_t befunde = 0;
     for (const musterverfahren::Auswertung& a : auswertungen) {
         if (a.urteil != ValidWahr && a.urteil != ValidUnbestimmt && a.urteil != ValidFalsch) {
-            fehler("a verdict outside the three values");
+            fuzz::verstoss("a verdict outside the three values");
         }
         befunde += a.urteil != ValidFalsch ? 1 : 0;
     }
     if (befunde != eintraege) {
-        fehler("the rules reported other findings than their verdicts");
+        fuzz::verstoss("the rules reported other findings than their verdicts");
     }
 }
 

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +10,7 @@
 
 #include <zlib.h>
 
+#include "Verstoss.h"
 #include "rules/metadata/ITableCache.h"
 #include "rules/model/text/StringUtil.h"
 
@@ -41,17 +40,12 @@ struct Tabellentext {
     std::optional<std::string_view> getreu;
 };
 
-[[noreturn]] void fehler(const char* was) {
-    std::fprintf(stderr, "%s\n", was);
-    std::abort();
-}
-
 std::vector<unsigned char> packe(std::string_view text) {
     std::vector<unsigned char> daten(compressBound(text.size()));
     uLongf laenge = daten.size();
     if (compress(daten.data(), &laenge, reinterpret_cast<const Bytef*>(text.data()), text.size()) !=
         Z_OK) {
-        fehler("zlib cannot compress");
+        fuzz::verstoss("zlib cannot compress");
     }
     daten.resize(laenge);
     return daten;
@@ -106,16 +100,16 @@ void pruefeTabelle(const Tabelle& tabelle, const Tabellentext& quelle) {
             werte += spalte.second.size();
         }
         if (werte != anzahlWerte(*quelle.getreu)) {
-            fehler("the table holds another number of values than its text");
+            fuzz::verstoss("the table holds another number of values than its text");
         }
     }
     for (const auto& [spalte, werte] : tabelle) {
         if (hatRand(spalte)) {
-            fehler("a column name keeps its white space");
+            fuzz::verstoss("a column name keeps its white space");
         }
         for (const std::string& wert : werte) {
             if (hatRand(wert)) {
-                fehler("a value keeps its white space");
+                fuzz::verstoss("a value keeps its white space");
             }
         }
     }
@@ -156,12 +150,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             try {
                 const Tabelle& tabelle = cache.getTable(name);
                 if (quelle == erste.end()) {
-                    fehler("the cache holds a table it was not given");
+                    fuzz::verstoss("the cache holds a table it was not given");
                 }
                 pruefeTabelle(tabelle, *quelle->second);
             } catch (const std::out_of_range&) {
                 if (quelle != erste.end()) {
-                    fehler("the cache lost a table");
+                    fuzz::verstoss("the cache lost a table");
                 }
             }
         }

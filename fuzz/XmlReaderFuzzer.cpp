@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include <boost/lexical_cast.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "Verstoss.h"
 #include "util/xml/TransformationRegistry.h"
 #include "util/xml/XmlReader.h"
 
@@ -41,16 +40,11 @@ struct Lauf {
     std::string_view dokument;
 };
 
-[[noreturn]] void fehler(const char* was) {
-    std::fprintf(stderr, "%s\n", was);
-    std::abort();
-}
-
 void pruefeInnen(const XmlRange& r, std::string_view dokument, const char* was) {
     const char* anfang = dokument.data();
     if (r.data < anfang || r.length > dokument.size() ||
         r.data - anfang > static_cast<std::ptrdiff_t>(dokument.size() - r.length)) {
-        fehler(was);
+        fuzz::verstoss(was);
     }
 }
 
@@ -146,7 +140,7 @@ void transformiere(const Lauf& lauf) {
     for (std::size_t i = 0; i < lauf.transformationen.size(); ++i) {
         for (const auto& [position, laenge] : registry.getReplacements(i)) {
             if (position > ausgabe.size() || laenge > ausgabe.size() - position) {
-                fehler("a replacement lies outside the transformed text");
+                fuzz::verstoss("a replacement lies outside the transformed text");
             }
         }
     }
