@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Formats all sources, or with --check fails when one of them is not formatted.
+# Formats the named sources, or all of them; with --check fails when one is not formatted.
+# usage: scripts/format.sh [--check] [FILE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=(-i)
-[[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
+if [[ ${1:-} == --check ]]; then
+    mode=(--dry-run --Werror)
+    shift
+fi
+if (($#)); then
+    clang-format "${mode[@]}" "$@"
+    exit
+fi
 find . -path './build*' -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 32 -P "$(nproc)" clang-format "${mode[@]}"
