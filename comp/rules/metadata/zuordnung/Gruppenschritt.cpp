@@ -152,11 +152,11 @@ private:
 
     EigeneZiele baueZiele(const EigeneEinheit& quellen, Modus modus) const {
         const std::string wert = quellwert(quellen, modus);
-        const IIdentifier* ersteQuelle = quellen.empty() ? nullptr : quellen.front().get();
+        const MetaZuordnung::Einheit quellZeiger = roheZeiger(quellen);
         EigeneZiele ziele;
         for (const RegelPruefEintrag& eintrag : zielGruppe_.getEintraege()) {
             EigenesZiel ziel{zielIds(eintrag), {}};
-            eintrag.transformiereWert(ziel.wert, ersteQuelle, instanz_.quellDatenart,
+            eintrag.transformiereWert(ziel.wert, quellZeiger, instanz_.quellDatenart,
                                       instanz_.zielDatenart, wert, modus == Modus::VERKETTET);
             if (!(eintrag.getNurBeiAenderung() && ziel.wert == bisherigerWert(ziel.ids))) {
                 ziele.push_back(std::move(ziel));

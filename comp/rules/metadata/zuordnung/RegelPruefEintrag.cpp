@@ -62,7 +62,8 @@ RegelPruefEintrag::RegelPruefEintrag(const std::string& zielFelder, Konvertierun
     parseInterneIdentifierListe(zielFelder, zielFelder_);
 }
 
-void RegelPruefEintrag::transformiereWert(std::string& out, const IIdentifier* ersteQuelle,
+void RegelPruefEintrag::transformiereWert(std::string& out,
+                                          const std::vector<const IIdentifier*>& quellen,
                                           const IMetaDatenartVZApp* quellDatenart,
                                           const IMetaDatenartVZApp* zielDatenart,
                                           const std::string& wert, bool verketteterWert) const {
@@ -83,10 +84,10 @@ void RegelPruefEintrag::transformiereWert(std::string& out, const IIdentifier* e
             wert, boost::any_cast<int>(ziel.getWert(MetaFeldSchluessel::KEY_MaxLaenge)));
         return;
     }
-    if (ersteQuelle == nullptr) {
+    if (quellen.empty() || quellen.front() == nullptr) {
         throw std::invalid_argument("Ein Wert ohne Quellfeld kann nicht transformiert werden.");
     }
-    const IMetaFeld& quelle = zuordnungsFeld(quellDatenart, ersteQuelle->getName());
+    const IMetaFeld& quelle = zuordnungsFeld(quellDatenart, quellen.front()->getName());
     out = boost::any_cast<std::string>(
         quelle.getWertParams(MetaFeldSchluessel::KEY_WertTransformation,
                              {wert, &ziel, konvertierungsartToString(konvertierung_.getArt()),

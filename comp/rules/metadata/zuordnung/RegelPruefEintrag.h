@@ -38,13 +38,14 @@ public:
     /// Drop the entry when the target already holds the value.
     bool getNurBeiAenderung() const { return nurBeiAenderung_; }
 
-    /// The value that the entry's targets receive from the source value wert: an empty or
-    /// "null" value as it is; the empty text when the condition does not hold; a joined value
-    /// (verketteterWert) cut to the "MaxLaenge" characters of the first target field; any other
-    /// through the value transformation of ersteQuelle's field into the first target field.
-    /// Field lookups and transformations throw std::runtime_error when they fail; an entry
-    /// without target fields, or a value without source, throws std::invalid_argument.
-    void transformiereWert(std::string& out, const IIdentifier* ersteQuelle,
+    /// The value that the entry's targets receive from the source value wert made of quellen:
+    /// an empty or "null" value as it is; the empty text when the condition does not hold; a
+    /// joined value (verketteterWert) cut to the "MaxLaenge" characters of the first target
+    /// field; any other through the value transformation of the first source's field into the
+    /// first target field. Field lookups and transformations throw std::runtime_error when they
+    /// fail; an entry without target fields, or a value without sources, throws
+    /// std::invalid_argument.
+    void transformiereWert(std::string& out, const std::vector<const IIdentifier*>& quellen,
                            const IMetaDatenartVZApp* quellDatenart,
                            const IMetaDatenartVZApp* zielDatenart, const std::string& wert,
                            bool verketteterWert) const;

@@ -13,15 +13,6 @@
 namespace talvekrules_42_0 {
 namespace {
 
-MetaZuordnung::Einheit roheZeiger(const EigeneEinheit& ids) {
-    MetaZuordnung::Einheit roh;
-    roh.reserve(ids.size());
-    for (const auto& id : ids) {
-        roh.push_back(id.get());
-    }
-    return roh;
-}
-
 void loeseBesitz(EigeneEinheit& ids) noexcept {
     for (auto& id : ids) {
         static_cast<void>(id.release());
@@ -68,6 +59,15 @@ int groessterIndex(const IIdentifier& id) {
 }
 
 }  // namespace
+
+MetaZuordnung::Einheit roheZeiger(const EigeneEinheit& ids) {
+    MetaZuordnung::Einheit roh;
+    roh.reserve(ids.size());
+    for (const auto& id : ids) {
+        roh.push_back(id.get());
+    }
+    return roh;
+}
 
 EigeneEinheit kopiere(const std::vector<const IIdentifier*>& ids) {
     EigeneEinheit kopie;
@@ -161,7 +161,8 @@ std::vector<ZuordnungsGruppen::Fundstelle> ZuordnungsGruppen::finde(
 }
 
 // Sources: one per largest index, the first met, in ascending order of that index. Target: the
-// first part's target unit with the sum of all parts' values.
+// first part's whole target unit with the sum of all parts' values; a unit of several fields
+// keeps them all, as each part filled them all.
 std::unique_ptr<MetaZuordnung> ZuordnungsGruppen::summiere(
     const std::vector<Fundstelle>& teile) const {
     std::map<int, const IIdentifier*> quellenNachIndex;
@@ -185,7 +186,10 @@ std::unique_ptr<MetaZuordnung> ZuordnungsGruppen::summiere(
     return neueZuordnung(kopiere(quellen), std::move(ziele), false, teile.front().gruppe);
 }
 
-// The sum takes the place of the first part; the other parts are deleted.
+// The sum takes the place of the first part; exactly the other parts are deleted. Deleting the
+// first assignment from the source path in each group instead would miss a second part in the
+// same group, and hit an assignment from that path that was not summed: a value would then
+// count twice, or be lost.
 void ZuordnungsGruppen::ersetze(const std::vector<Fundstelle>& teile,
                                 std::unique_ptr<MetaZuordnung> summe) {
     for (std::size_t i = 0; i < teile.size(); ++i) {

@@ -25,6 +25,8 @@ struct EigenesZiel {
 };
 using EigeneZiele = std::vector<EigenesZiel>;
 
+/// The identifiers, still owned by ids.
+MetaZuordnung::Einheit roheZeiger(const EigeneEinheit& ids);
 /// New copies of the identifiers.
 EigeneEinheit kopiere(const std::vector<const IIdentifier*>& ids);
 /// New copies of the target units.

@@ -209,10 +209,12 @@ Zuordnungsgruppen zuordnungEinfuelldaten(const IZuordnungsDaten& daten, const Pa
         if (!regel->istAnwendbar(pfade)) {
             continue;
         }
-        std::vector<ZuordnungsRegelInstanz> instanzen =
-            erzeugeInstanzen(*regel, quellwerte, zielwerte, daten);
+        const auto instanzen = erzeugeInstanzen(*regel, quellwerte, zielwerte, daten);
+        if (instanzen == nullptr) {
+            continue;
+        }
         std::vector<const IMetaZuordnung*>& liste = ergebnis.neueListe();
-        expandiere(instanzen, quellwerte, zielwerte, liste);
+        expandiere(*instanzen, quellwerte, zielwerte, liste);
         ergebnis.verwirfLeereListe();
     }
     return ergebnis.gibAus();

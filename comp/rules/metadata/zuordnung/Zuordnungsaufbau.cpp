@@ -119,22 +119,21 @@ void pruefeInstanz(const ZuordnungsRegelInstanz& instanz) {
 
 }  // namespace
 
-std::vector<ZuordnungsRegelInstanz> erzeugeInstanzen(const ZuordnungsRegel& regel,
-                                                     const ZuordnungsWerte& quellwerte,
-                                                     const ZuordnungsWerte& zielwerte,
-                                                     const IZuordnungsDaten& daten) {
+std::unique_ptr<std::vector<ZuordnungsRegelInstanz>> erzeugeInstanzen(
+    const ZuordnungsRegel& regel, const ZuordnungsWerte& quellwerte,
+    const ZuordnungsWerte& zielwerte, const IZuordnungsDaten& daten) {
     IndexAuswahl auswahl;
     daten.bestimmeIndizes(auswahl, regel.getId(), quellwerte, zielwerte);
-    std::vector<ZuordnungsRegelInstanz> instanzen;
     if (auswahl.indexListen.empty()) {
-        return instanzen;
+        return nullptr;
     }
+    auto instanzen = std::make_unique<std::vector<ZuordnungsRegelInstanz>>();
     const auto quellGruppen = interneGruppen(regel.getQuellGruppen());
     for (auto& [variante, indizes] : auswahl.indexListen) {
-        instanzen.push_back({regel.getQuellDatenart(), regel.getZielDatenart(), quellGruppen,
-                             &zielVariante(regel, variante), regel.getWertWiederholen(),
-                             regel.getWiederholungsarten(), std::move(indizes), auswahl.zielIndex,
-                             regel.getPositionen()});
+        instanzen->push_back({regel.getQuellDatenart(), regel.getZielDatenart(), quellGruppen,
+                              &zielVariante(regel, variante), regel.getWertWiederholen(),
+                              regel.getWiederholungsarten(), std::move(indizes), auswahl.zielIndex,
+                              regel.getPositionen()});
     }
     return instanzen;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,12 @@ struct ZuordnungsRegelInstanz {
 };
 
 /// The instances of the rule for these values: one per target variant for which the assignment
-/// data chose an index list, in ascending variant order; none when it chose no list. A variant
-/// the rule does not have throws std::out_of_range; errors of the assignment data pass.
-std::vector<ZuordnungsRegelInstanz> erzeugeInstanzen(const ZuordnungsRegel& regel,
-                                                     const ZuordnungsWerte& quellwerte,
-                                                     const ZuordnungsWerte& zielwerte,
-                                                     const IZuordnungsDaten& daten);
+/// data chose an index list, in ascending variant order; null when it chose no list. The caller
+/// owns them. A variant the rule does not have throws std::out_of_range; errors of the
+/// assignment data pass.
+std::unique_ptr<std::vector<ZuordnungsRegelInstanz>> erzeugeInstanzen(
+    const ZuordnungsRegel& regel, const ZuordnungsWerte& quellwerte,
+    const ZuordnungsWerte& zielwerte, const IZuordnungsDaten& daten);
 
 /// Expands the instances of one rule into assignments and appends them to out by ascending
 /// group id; the receiver owns them. Each instance's index list is first cut down to the

@@ -85,10 +85,11 @@ protected:
     std::vector<std::string> baue(const ZuordnungsRegel& r, Listen listen,
                                   const ZuordnungsWerte& zielwerte = {}) const {
         const FesteAuswahl auswahl(IndexAuswahl{7, std::move(listen)});
-        std::vector<ZuordnungsRegelInstanz> instanzen =
-            erzeugeInstanzen(r, quellwerte, zielwerte, auswahl);
+        const auto instanzen = erzeugeInstanzen(r, quellwerte, zielwerte, auswahl);
         std::vector<const IMetaZuordnung*> out;
-        expandiere(instanzen, quellwerte, zielwerte, out);
+        if (instanzen != nullptr) {
+            expandiere(*instanzen, quellwerte, zielwerte, out);
+        }
         return alsTexte(std::move(out));
     }
 
@@ -172,6 +173,67 @@ TEST_F(ZuordnungsaufbauTest, RepetitionKinds) {
         const auto r = regel({fall.gruppe}, fall.wertWiederholen, fall.varianten);
         EXPECT_EQ(baue(*r, fall.listen), fall.erwartet) << fall.name;
     }
+}
+
+TEST_F(ZuordnungsaufbauTest, OneInstancePerChosenVariantAndNoneWithoutAChoice) {
+    const auto r =
+        regel({{"/Kasse/Buchung/Spender[1,0,1]", WIEDERHOLUNG_JE_INDEX, 1, {}}}, true, 3);
+    EXPECT_EQ(erzeugeInstanzen(*r, quellwerte, {}, FesteAuswahl(IndexAuswahl{7, {}})), nullptr);
+    const auto instanzen = erzeugeInstanzen(*r, quellwerte, {},
+                                            FesteAuswahl(IndexAuswahl{4, {{2, {3}}, {0, {1, 2}}}}));
+    ASSERT_NE(instanzen, nullptr);
+    ASSERT_EQ(instanzen->size(), 2u);
+    EXPECT_EQ(instanzen->at(0).zielGruppen, &r->getZielVarianten()[0]);
+    EXPECT_EQ(instanzen->at(0).indizes, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(instanzen->at(1).zielGruppen, &r->getZielVarianten()[2]);
+    EXPECT_EQ(instanzen->at(1).indizes, (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(instanzen->at(1).zielIndex, 4);
+    EXPECT_TRUE(instanzen->at(1).wertWiederholen);
+    EXPECT_EQ(instanzen->at(1).quellGruppen.at(0).at(0),
+              RtInternalIdentifier("/Kasse/Buchung/Spender", {1, 0, 1}, -2));
+}
+
+TEST_F(ZuordnungsaufbauTest, SumsOfOnePathMergeIntoTheirFirstGroupAndNothingElseIsTouched) {
+    // Per booking kind 0 into two entries, so two targets; the sum into one unit of two fields.
+    // Instance 1 holds bookings 1 and 2 (group 1), instance 2 booking 3 (group 3).
+    const auto r = regel(
+        {
+            {"/Kasse/Buchung/Betrag[1,0,1]",
+             WIEDERHOLUNG_ERSTER_INDEX,
+             1,
+             {ziel("/Spenden/Spender/Zuwendung/Betrag[1,-1,3,1]"),
+              ziel("/Spenden/Spender/Zuwendung/Betrag[1,-1,4,1]")}},
+            {"/Kasse/Buchung/Betrag[1,0,1]",
+             WIEDERHOLUNG_SUMME,
+             1,
+             {ziel("/Spenden/Spender/Zuwendung/Betrag[1,-1,1,1];"
+                   "/Spenden/Spender/Zuwendung/Betrag[1,-1,2,1]")}},
+        },
+        false, 2);
+    // The merged sum keeps both fields of its unit and replaces exactly the parts; the
+    // assignments with two targets stay where they were.
+    EXPECT_EQ(baue(*r, {{0, {1, 2}}, {1, {3}}}),
+              (std::vector<std::string>{
+                  "1 /Kasse/Buchung/Betrag[1,1,1] -> "
+                  "/Spenden/Spender/Zuwendung/Betrag[1,7,3,1]=150,00; "
+                  "/Spenden/Spender/Zuwendung/Betrag[1,7,4,1]=150,00",
+                  "1 /Kasse/Buchung/Betrag[1,1,1],/Kasse/Buchung/Betrag[1,2,1],"
+                  "/Kasse/Buchung/Betrag[1,3,1] -> /Spenden/Spender/Zuwendung/Betrag[1,7,1,1]+"
+                  "/Spenden/Spender/Zuwendung/Betrag[1,7,2,1]=175,50",
+                  "3 /Kasse/Buchung/Betrag[1,3,1] -> "
+                  "/Spenden/Spender/Zuwendung/Betrag[1,7,3,1]=20,50; "
+                  "/Spenden/Spender/Zuwendung/Betrag[1,7,4,1]=20,50"}));
+    // Two parts in one group: both go, the merged one stays alone.
+    const auto summe = regel({{"/Kasse/Buchung/Betrag[1,0,1]",
+                               WIEDERHOLUNG_SUMME,
+                               1,
+                               {ziel("/Spenden/Spender/Zuwendung/Betrag[1,-1,1,1]")}}},
+                             false, 2);
+    EXPECT_EQ(
+        baue(*summe, {{0, {1, 2}}, {1, {1, 3}}}),
+        (std::vector<std::string>{"1 /Kasse/Buchung/Betrag[1,1,1],/Kasse/Buchung/Betrag[1,2,1],"
+                                  "/Kasse/Buchung/Betrag[1,3,1] -> "
+                                  "/Spenden/Spender/Zuwendung/Betrag[1,7,1,1]=325,50"}));
 }
 
 TEST_F(ZuordnungsaufbauTest, TargetsOfOneAssignment) {
