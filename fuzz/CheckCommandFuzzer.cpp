@@ -29,9 +29,11 @@
 //
 //   <field>;<indices>;<usb>;<value>
 //
-// <field> picks, modulo their number, one of the fields, one of the groups or an unknown path;
-// <indices> are numbers separated by ','; an empty <usb> is none (-2); in <value>, "\n", "\r"
-// and "\\" stand for line feed, carriage return and backslash. Letters of the settings line:
+// <field> is a path, or a number that picks, modulo their number, one of the fields, one of the
+// groups or an unknown path (the seeds name paths, so that they keep their meaning when the
+// sample gains fields); <indices> are numbers separated by ','; an empty <usb> is none (-2); in
+// <value>, "\n", "\r" and "\\" stand for line feed, carriage return and backslash. Letters of the
+// settings line:
 //
 //   E  enumerations are converted        T  tax numbers are converted
 //   S  with tax-number definition data   P  '.' is the displayed decimal separator
@@ -158,16 +160,18 @@ std::string entschluessle(std::string_view text) {
 }
 
 RtExternalIdentifier liesWert(std::string_view zeile, const Muster& muster, std::string& wert) {
-    const std::string& pfad =
-        muster.pfade[static_cast<unsigned>(zahl(naechstes(zeile, ';'))) % muster.pfade.size()];
+    const std::string_view angabe = naechstes(zeile, ';');
+    std::string pfad =
+        angabe.starts_with('/')
+            ? std::string(angabe)
+            : muster.pfade[static_cast<unsigned>(zahl(angabe)) % muster.pfade.size()];
     std::vector<int> indizes;
     for (std::string_view liste = naechstes(zeile, ';'); !liste.empty();) {
         indizes.push_back(zahl(naechstes(liste, ',')));
     }
     const std::string_view usb = naechstes(zeile, ';');
     wert = entschluessle(zeile);
-    return RtExternalIdentifier(std::string(pfad), std::move(indizes),
-                                usb.empty() ? -2 : zahl(usb));
+    return RtExternalIdentifier(std::move(pfad), std::move(indizes), usb.empty() ? -2 : zahl(usb));
 }
 
 ValidierungsModus modus(std::string_view schalter) {
