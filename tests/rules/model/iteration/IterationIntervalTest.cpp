@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/model/identifiers/IndexKonstanten.h"
 #include "rules/model/index/IndexTupleRegistry.h"
 #include "rules/model/iteration/IterationInterval.h"
 #include "rules/model/iteration/LevelMask.h"
@@ -245,6 +246,56 @@ TEST_F(ZufallsIntervalle, RegistryNeverSkipsACombinationThatOccurs) {
         const std::set<V> daten(f.daten.begin(), f.daten.end());
         ASSERT_TRUE(std::includes(gefunden.begin(), gefunden.end(), daten.begin(), daten.end()))
             << runde;
+    }
+}
+
+// The prefix test of a walk: a position that moved on is kept only when its prefix occurs, a
+// position reset to its start is not tested. Data reaching past the bounds and deeper than the
+// interval, wildcard levels and a semantic position must not change which combinations that
+// leaves, however the walk finds the next one.
+TEST_F(ZufallsIntervalle, RegistryWalksExactlyWhatThePrefixTestAdmits) {
+    for (int runde = 0; runde < 400; ++runde) {
+        Fall f = zufallsFall();
+        const int positionen = static_cast<int>(f.lower.size());
+        const int semantisch =
+            zufall() % 4 == 0 ? 1 + static_cast<int>(zufall() % (positionen - 1)) : -1;
+        const int wildcard = static_cast<int>(zufall() % 3) - 1;
+        if (semantisch >= 0) {
+            f.lower[semantisch] = INDEX_SEMANTISCH;
+            f.upper[semantisch] = INDEX_SEMANTISCH;
+        }
+        for (int n = static_cast<int>(zufall() % 12); n > 0; --n) {
+            V t;
+            for (int p = 0; p < positionen + static_cast<int>(zufall() % 2); ++p) {
+                const int unten = p < positionen ? std::max(f.lower[p], 1) - 1 : 1;
+                const int oben = p < positionen ? std::max(f.upper[p], 1) + 2 : 4;
+                t.push_back(unten + static_cast<int>(zufall() % (oben - unten + 1)));
+            }
+            f.daten.push_back(t);
+        }
+        const IndexTupleRegistry registry = registryMit(f.daten);
+        IterationInterval interval(f.lower, V(f.upper), &registry, wildcard);
+        interval.setFixedSemanticValue("K");
+        const int level = semantisch >= 0 ? semantisch - 1 : wildcard;
+        std::vector<V> erwartet;
+        for (const V& c : produkt(f.lower, f.upper)) {
+            bool zugelassen = true;
+            for (int p = 0; p < positionen && zugelassen; ++p) {
+                if (p == semantisch || c[p] == f.lower[p]) {
+                    continue;
+                }
+                V prefix(c.begin(), c.begin() + p + 1);
+                if (semantisch >= 0 && semantisch < p) {
+                    prefix[semantisch] = INDEX_ALLE;
+                }
+                zugelassen = registry.contains(prefix, level);
+            }
+            if (zugelassen) {
+                erwartet.push_back(c);
+            }
+        }
+        ASSERT_EQ(alleIndizes(interval), erwartet)
+            << runde << " semantisch " << semantisch << " wildcard " << wildcard;
     }
 }
 
