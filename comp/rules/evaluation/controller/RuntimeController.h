@@ -170,7 +170,8 @@ public:
         const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
     ZABRationalNumber anzahlVerschiedenerWerteText(
         const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
-    /// Numbers count as equal by value: 2 and 2,00 are one value.
+    /// Numbers count as equal by value: 2 and 2,00 are one value, while each number too long to
+    /// hold equals none and counts apart.
     ZABRationalNumber anzahlVerschiedenerWerteZahl(
         const IterationState& state, const std::vector<IdentifierTemplate>& templates) const;
     /// The first non-empty text; ZABString::UNCERTAIN when no instance has one.
@@ -400,7 +401,8 @@ public:
                            const std::vector<int>& ebenen, Zeilenmenge& gleiche,
                            Zeilenmenge& unbestimmte, int& berechnet, int semantischePosition) const;
     /// Whether two filled instances carry the same value (numbers by value when the first
-    /// template names a number field). Throws std::runtime_error for an empty list.
+    /// template names a number field; one too long to hold equals none). Throws
+    /// std::runtime_error for an empty list.
     ValidType doppelteWerte(const IterationState& state,
                             const std::vector<IdentifierTemplate>& templates) const;
     /// The texts of each template's first instance where it is filled, in template order.

@@ -305,6 +305,15 @@ ValidType RuntimeController::doppelteWerte(const IterationState& state,
     const bool numerisch = istZahlFeld(templates.front().getName(), *metaDaten);
     std::set<RationalNumber> zahlen;
     std::set<std::string> texte;
+    // A number too long to hold equals no value, so it is never a duplicate; in the order by
+    // value it would equal every one.
+    const auto istNeu = [&](const RtInternalIdentifier& id) {
+        if (!numerisch) {
+            return texte.insert(getText(id)).second;
+        }
+        const ZABRationalNumber zahl = getZahl(id);
+        return zahl.isUngueltig() || zahlen.insert(zahl.getWert()).second;
+    };
     bool unsicher = false;
     const bool verschieden =
         besucheVorlagen(templates, state, Eingrenzung::OhneMaske, true,
@@ -313,8 +322,7 @@ ValidType RuntimeController::doppelteWerte(const IterationState& state,
                                 return true;
                             }
                             unsicher = unsicher || (t.isRepeatable() && t.isUncertain());
-                            return numerisch ? zahlen.insert(getZahl(id).getWert()).second
-                                             : texte.insert(getText(id)).second;
+                            return istNeu(id);
                         });
     return verschieden ? ValidFalsch : wahrOderUnbestimmt(unsicher);
 }

@@ -157,6 +157,21 @@ TEST_F(RuntimeControllerAggregationTest, AFaultyInstanceMakesEveryAggregationUnd
     EXPECT_EQ(zahl(r.summe(ohne, vorlagen({"Betrag@1@1@1@1@1"}))), (Zahl{"10,00"}));
 }
 
+// Address lines read as numbers: donor 1's ABCDE and umlauts hold no digit and read as 0 beside
+// 2023; donor 2's 12A4 reads as 124 beside twice a text of more digits than a number holds,
+// which equals no value, so each counts apart.
+TEST_F(RuntimeControllerAggregationTest, CountsEachNumberTooLongToHoldApart) {
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 2}, 1), "123456789012345678901");
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 3}, 1), "123456789012345678901");
+    const Regeln& r = pruefe();
+    EXPECT_EQ(zahl(r.anzahlVerschiedenerWerteZahl(ohne, vorlagen({"Anschrift@1@1@2@1-3"}))),
+              (Zahl{"3,00"}));
+    EXPECT_EQ(zahl(r.anzahlVerschiedenerWerteZahl(ohne, vorlagen({"Anschrift@1@1@1@1-3"}))),
+              (Zahl{"2,00"}));
+    EXPECT_EQ(zahl(r.anzahlVerschiedenerWerteText(ohne, vorlagen({"Anschrift@1@1@2@1-3"}))),
+              (Zahl{"2,00"}));
+}
+
 TEST_F(RuntimeControllerAggregationTest, EmptyTemplateListsGiveTheStartResult) {
     const Regeln& r = pruefe();
     for (const ZABRationalNumber& z :

@@ -169,6 +169,21 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateValuesAndComparesFirstTexts)
     EXPECT_EQ(r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3"})), ValidFalsch);
 }
 
+// Address lines of more digits than a number holds read as invalid numbers, once led by a
+// number field; such a number equals no value, the amount 10,00 and its own twin included.
+TEST_F(RuntimeControllerExistenzTest, ANumberTooLongToHoldIsNoDuplicate) {
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 2}, 1), "123456789012345678901");
+    setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 3}, 1), "123456789012345678901");
+    const Regeln& r = pruefe();
+    const IterationState ohne;
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3"})),
+              ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Anschrift@1@1@2@2-3"})), ValidWahr);
+    EXPECT_EQ(r.doppelteWerte(
+                  ohne, vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3", "Betrag@1@1@1@1@1"})),
+              ValidWahr);
+}
+
 /// Donor rows: 1 and 2 equal, 3 and 4 equal but for an address empty on both, 5 alone, 6 empty,
 /// 7 with a name only where 1 has an address too.
 TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {

@@ -172,10 +172,12 @@ TEST(NumberOfDifferentValuesCombinerTest, CountsDistinctValuesByTheirOrder) {
     erwarte(zahlen.getErgebnis(false), "1", {false, false, false, false});
     zahlen.add(kLeer, nullptr, true);
     erwarte(zahlen.getErgebnis(false), "1", {false, true, false, false});
-    // Invalid numbers are one value of their own, apart from every valid one.
+    // An invalid number equals no value, another invalid one included, so each counts apart.
     zahlen.add(ZABRationalNumber::INVALID, nullptr, true);
+    zahlen.add(zahl("2"), nullptr, true);
     zahlen.add(ZABRationalNumber::INVALID, nullptr, true);
-    erwarte(zahlen.getErgebnis(true), "2", {false, true, true, false});
+    zahlen.add(zahl("3"), nullptr, true);
+    erwarte(zahlen.getErgebnis(true), "4", {false, true, true, false});
 
     NumberOfDifferentValuesCombiner<ZABString> texte;
     for (const char* t : {"A", "B", "A", ""}) {
