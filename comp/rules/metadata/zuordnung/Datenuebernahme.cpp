@@ -10,6 +10,7 @@
 #include "rules/metadata/feld/MetaFeld.h"
 #include "rules/metadata/struktur/MetaZuordnung.h"
 #include "rules/metadata/zuordnung/Schluesselparameter.h"
+#include "rules/metadata/zuordnung/ZuordnungsGruppen.h"
 #include "rules/model/checks/MetadatenZugriff.h"
 
 namespace talvekrules_42_0 {
@@ -74,12 +75,12 @@ bool istUebernehmbar(const MetaDatenartVZApp& root, const IIdentifier& id, const
 }
 
 std::unique_ptr<IMetaZuordnung> einsZuEins(const IIdentifier& id, const std::string& wert) {
-    std::unique_ptr<const IIdentifier> quelle(id.clone());
-    std::unique_ptr<const IIdentifier> ziel(id.clone());
-    // The assignment takes both over, also when it throws.
-    return std::make_unique<MetaZuordnung>(MetaZuordnung::Einheit{quelle.release()},
-                                           MetaZuordnung::Ziele{{{ziel.release()}, wert}}, false,
-                                           1);
+    EigeneEinheit quelle;
+    quelle.push_back(std::unique_ptr<IIdentifier>(id.clone()));
+    EigeneZiele ziel(1);
+    ziel.front().ids.push_back(std::unique_ptr<IIdentifier>(id.clone()));
+    ziel.front().wert = wert;
+    return neueZuordnung(std::move(quelle), std::move(ziel), false, 1);
 }
 
 Zuordnungsgruppen uebernehmeWerte(const MetaDatenartVZApp& root, const IDaten& daten,
