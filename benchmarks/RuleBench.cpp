@@ -107,7 +107,8 @@ std::string betrag(int zeile) {
     return std::to_string(1 + zeile % 9) + ",00";
 }
 
-/// The sum of one donation amount per donor row, each row filled.
+/// The sum of one donation amount per donor row, each row filled. Ten rows are what the sparse
+/// sum below should cost about.
 void RuleSumme(benchmark::State& lauf) {
     const int zeilen = static_cast<int>(lauf.range(0));
     long long erwartet = 0;
@@ -130,6 +131,7 @@ void RuleSumme(benchmark::State& lauf) {
     lauf.SetItemsProcessed(lauf.iterations() * zeilen);
 }
 
+BENCHMARK(RuleSumme)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RuleSumme)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 /// Donors and donations up to 9,999 each.
