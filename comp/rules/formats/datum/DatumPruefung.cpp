@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/api/formats/FormaleFehler.h"
+#include "rules/api/metadata/IMetaDataValidierung.h"
 #include "rules/formats/FormatFehlerMeldung.h"
 #include "rules/formats/datum/FormatDefinitionDatum.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
@@ -17,7 +18,9 @@ namespace talvekrules_42_0 {
 int FormatDefinitionDatum::validate(const FormatPruefungKontext& kontext,
                                     const IMetaDataValidierung* meta) const {
     const KonvertierungsInformation& info = pruefeKontext(kontext);
-    const int jahr = jahrAus(meta);
+    const IMetaDataValidierung& metaDaten = metaAus(meta);
+    // Only a yearless pattern needs the year, which the metadata look up on every call.
+    const int jahr = ohneJahr_ ? metaDaten.getJahr() : 0;
     ValidationLogger* logger = kontext.getLogger();
     if (logger != nullptr && logger->isDebugEnabled()) {
         logger->debug("Validiere Datum <###> .");  // the placeholder is written as it stands

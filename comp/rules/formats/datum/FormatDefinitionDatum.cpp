@@ -8,6 +8,7 @@
 #include "rules/api/metadata/keys/MetaFeldSchluessel.h"
 #include "rules/formats/RecordLesen.h"
 #include "rules/model/conversion/KonvertierungsInformation.h"
+#include "rules/model/dates/DatumFunktionen.h"
 #include "rules/model/dates/DatumParser.h"
 #include "rules/model/text/StringUtil.h"
 
@@ -35,6 +36,7 @@ std::string datumFormatText(const std::string& muster) {
 FormatDefinitionDatum::FormatDefinitionDatum(const DatumParameter& p)
     : feldtyp_(std::string("Datum")),
       muster_(textAus(p.Muster)),
+      ohneJahr_(hasDayAndMonthWithoutYear(muster_)),
       jahrPruefung_(p.JahrPruefung != 0),
       teilBekanntArt_(p.TeilBekanntArt),
       teilBekanntArtName_(teilBekanntArtName(p.TeilBekanntArt)) {
@@ -50,10 +52,14 @@ void FormatDefinitionDatum::setzeFormat(std::string feldtyp, const std::string& 
 }
 
 int FormatDefinitionDatum::jahrAus(const IMetaDataValidierung* meta) {
+    return metaAus(meta).getJahr();
+}
+
+const IMetaDataValidierung& FormatDefinitionDatum::metaAus(const IMetaDataValidierung* meta) {
     if (meta == nullptr) {
         throw std::invalid_argument("Eine Datumspruefung braucht die Metadaten fuer das Jahr.");
     }
-    return meta->getJahr();
+    return *meta;
 }
 
 const boost::any* FormatDefinitionDatum::getWert(const std::string& key) const {

@@ -63,6 +63,8 @@ protected:
     void setzeFormat(std::string feldtyp, const std::string& formatText, int laenge);
     /// The year of the metadata; a null `meta` throws std::invalid_argument.
     static int jahrAus(const IMetaDataValidierung* meta);
+    /// The metadata, which a check requires; a null `meta` throws std::invalid_argument.
+    static const IMetaDataValidierung& metaAus(const IMetaDataValidierung* meta);
     bool isJahrPruefung() const { return jahrPruefung_; }
 
 private:
@@ -70,6 +72,8 @@ private:
     boost::any format_;
     boost::any laenge_;
     std::string muster_;
+    /// The pattern has day and month but no year, so a check completes the year.
+    bool ohneJahr_;
     bool jahrPruefung_;
     int teilBekanntArt_;
     boost::any teilBekanntArtName_;

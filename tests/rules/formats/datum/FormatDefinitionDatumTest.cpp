@@ -62,6 +62,18 @@ TEST(DatumPruefung, JahrlosesDatumNimmtDasJahrDerMetadaten) {
     EXPECT_EQ(umgebung.pruefe(format, "29.02").key(), "datumFormatFalsch");
 }
 
+TEST(DatumPruefung, OhneMetadatenWirftAuchMitJahrImMuster) {
+    PruefUmgebung umgebung;
+    test::TestErgebnis ergebnis;
+    const FormatPruefungKontext kontext("01.01.2021", &umgebung.feld, &ergebnis, false,
+                                        &umgebung.info, nullptr, nullptr, &umgebung.daten, false);
+    for (const char* muster : {"dd.MM.yyyy", "dd.MM"}) {
+        EXPECT_THROW(FormatDefinitionDatum(datum(muster)).validate(kontext, nullptr),
+                     std::invalid_argument)
+            << muster;
+    }
+}
+
 TEST(DatumPruefung, UnbekannteTeilbekanntheitWirft) {
     const FormatDefinitionDatum format(datum("dd.MM.yyyy", false, 7));
     PruefUmgebung umgebung;
