@@ -36,7 +36,7 @@ std::string kuerzeAufZeichen(const std::string& text, int maxZeichen) {
     }
     int zeichen = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (!istFolgebyte(text[pos]) && zeichen++ == maxZeichen) {
+        if ((pos == 0 || !istFolgebyte(text[pos])) && zeichen++ == maxZeichen) {
             return text.substr(0, pos);
         }
     }

@@ -66,7 +66,7 @@ const IMetaFeld& zuordnungsFeld(const IMetaDatenartVZApp* root, const std::strin
 
 /// At most maxZeichen characters of the UTF-8 text, cut before a character, never inside one;
 /// a negative maximum keeps the whole text. A stray continuation byte belongs to the character
-/// before it.
+/// before it; at the start it is a character of its own.
 std::string kuerzeAufZeichen(const std::string& text, int maxZeichen);
 
 /// The target entries that receive one source group's value, and whether the user decides on

@@ -353,6 +353,14 @@ TEST(KuerzeAufZeichenTest, CountsCharactersAndNeverSplitsOne) {
         {"a\x80\x80"
          "b",
          1, "a\x80\x80"},  // stray continuation bytes stay with 'a'
+        {"\x80"
+         "ab",
+         0, ""},  // one at the start is a character of its own
+        {"\x80"
+         "ab",
+         2,
+         "\x80"
+         "a"},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(kuerzeAufZeichen(f.text, f.max), f.erwartet) << f.text << " " << f.max;
