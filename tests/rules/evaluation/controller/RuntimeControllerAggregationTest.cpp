@@ -190,6 +190,16 @@ TEST_F(RuntimeControllerAggregationTest, EmptyTemplateListsGiveTheStartResult) {
     EXPECT_THROW(r.summeDerProdukte(ohne, {}), std::runtime_error);
 }
 
+// A template that takes its outer indices from a state holding fewer is a caller's error.
+TEST_F(RuntimeControllerAggregationTest, AStateTooShortForATemplateThrows) {
+    const Regeln& r = pruefe();
+    const IterationState kurz({1}, "");
+    const Vorlagen vomZustand = vorlagen({"Betrag@e@e@e@1-3@1"});
+    EXPECT_THROW(r.summe(kurz, vomZustand), std::invalid_argument);
+    EXPECT_THROW(r.anzahlBelegt(kurz, vomZustand), std::invalid_argument);
+    EXPECT_THROW(r.letzteBelegteZeile(kurz, vomZustand), std::invalid_argument);
+}
+
 // Dates 15.03.2025, empty, 01.02.2025; donors Anna, Bert, Anna, none, Carla.
 TEST_F(RuntimeControllerAggregationTest, FoldsDatesAndTexts) {
     neueDaten({}, {"15.03.2025", nullptr, "01.02.2025"}, {},
