@@ -121,6 +121,11 @@ const std::map<std::string, Setzer>& bereichsattribute() {
     return kTabelle;
 }
 
+[[noreturn]] void unbekanntesAttribut(const std::string& name, const std::string& elementname) {
+    throw Vorlagenfehler(Druckfehler::kUnbekannt, "Unbekanntes Attribut " + name + " am Element " +
+                                                      elementname + " der Druckvorlage");
+}
+
 }  // namespace
 
 Element leseElement(Elementklasse klasse, const std::string& elementname,
@@ -132,9 +137,7 @@ Element leseElement(Elementklasse klasse, const std::string& elementname,
     for (const auto& [name, wert] : attribute) {
         const auto setzer = tabelle.find(name);
         if (setzer == tabelle.end()) {
-            throw Vorlagenfehler(Druckfehler::kUnbekannt, "Unbekanntes Attribut " + name +
-                                                              " am Element " + elementname +
-                                                              " der Druckvorlage");
+            unbekanntesAttribut(name, elementname);
         }
         bool gueltig = false;
         setzer->second(element, wert, gueltig);

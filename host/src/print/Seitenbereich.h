@@ -15,9 +15,9 @@ public:
     /// Throws Vorlagenfehler for a text of none of the forms above.
     static Seitenbereich lies(const std::string& text);
 
-    /// Whether the element prints on page `seite` (from 1) of `anzahl`; `leer` says that the
+    /// Whether the element prints on page `nummer` (from 1) of `anzahl`; `leer` says that the
     /// page carries nothing else.
-    bool enthaelt(int seite, int anzahl, bool leer) const;
+    bool enthaelt(int nummer, int anzahl, bool leer) const;
 
 private:
     enum class Art { kAb, kGenau, kLetzte, kLeere };

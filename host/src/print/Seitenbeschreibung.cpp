@@ -24,6 +24,11 @@ using xercesc::DOMElement;
     throw Vorlagenfehler(Druckfehler::kUnbekannt, text);
 }
 
+[[noreturn]] void nichtUnterstuetzt(const std::string& klassenname, const std::string& element) {
+    unbekannt("Die Elementklasse " + klassenname + " des Elements " + element +
+              " wird nicht unterstuetzt");
+}
+
 /// The element classes a page description may register; those without an implementation here
 /// may be registered but not used.
 std::optional<std::optional<Elementklasse>> klasseNamens(const std::string& name) {
@@ -211,8 +216,7 @@ private:
             }
             const auto& [klassenname, klasse] = eintrag->second;
             if (!klasse) {
-                unbekannt("Die Elementklasse " + klassenname + " des Elements " + name +
-                          " wird nicht unterstuetzt");
+                nichtUnterstuetzt(klassenname, name);
             }
             if (!kinderVon(*kind).empty()) {
                 fehlerhaft("Das Element " + name + " der Druckvorlage hat Kindelemente");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varo::host::druck {
@@ -50,9 +51,13 @@ void umbrecheAbsatz(const PdfDokument& pdf, const Element& element, const std::s
             ende = absatz.size();
         }
         const std::string wort = absatz.substr(pos, ende - pos);
-        const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+        std::string laenger = zeile;
+        if (!laenger.empty()) {
+            laenger += ' ';
+        }
+        laenger += wort;
         if (pdf.textbreite(laenger, element.fontgroesse, element.fett) <= element.breite) {
-            zeile = laenger;
+            zeile = std::move(laenger);
         } else {
             if (!zeile.empty()) {
                 zeilen.push_back(zeile);
