@@ -61,8 +61,6 @@ public:
     /// std::runtime_error. The reference lives until the module is unloaded.
     const std::string& getFehlerSchluessel(int fehlerId) const;
 
-    const std::string& getTypName() const { return typName_; }
-
 private:
     bool istSteuernummer() const;
     bool brauchtDefdaten() const;
