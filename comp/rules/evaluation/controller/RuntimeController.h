@@ -395,7 +395,7 @@ public:
     /// Whether the state's row equals another row of its group: the rows are compared once per
     /// rule run, when bit 0 of `berechnet` is clear, into `gleiche` and `unbestimmte`; then the
     /// bit is set and every call is a lookup. Rows are grouped by their values, so the first
-    /// call costs linear time in the number of rows.
+    /// call costs linear time in the number of rows. The rows are those of zeilenIntervall.
     ValidType zeileDoppelt(const IterationState& state,
                            const std::vector<IdentifierTemplate>& templates,
                            const std::vector<int>& ebenen, Zeilenmenge& gleiche,
@@ -671,7 +671,10 @@ protected:
     }
 
     /// The rows of the state's group: the levels in `ebenen` and the innermost one run over
-    /// what the index registered. Throws std::runtime_error for a level outside the state.
+    /// what the index registered. Rows under a prefix the index never registered are skipped;
+    /// `semantischePosition` is the wildcard level of that test (-1 for none): the index after
+    /// that level counts as any, as where a semantic key rather than the state picks the
+    /// instance. Throws std::runtime_error for a level outside the state.
     IterationInterval zeilenIntervall(const std::vector<int>& indizes,
                                       const std::vector<int>& ebenen,
                                       int semantischePosition) const;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,7 +62,8 @@ Zeilenschluessel zeilenSchluessel(const Controller& controller, const IMetaDataV
         if (!(zahl == zahl)) {
             return Zeilenschluessel();  // an invalid number equals nothing
         }
-        haengeAn(schluessel.text, true, zahl.toString());
+        // A zero keeps its denominator ("0,00" is 0/100), so it is keyed by its value alone.
+        haengeAn(schluessel.text, true, zahl == 0 ? std::string("0") : zahl.toString());
     }
     schluessel.vergleichbar = gefuellt;
     return schluessel;
@@ -106,8 +106,8 @@ IterationInterval RuntimeController::zeilenIntervall(const std::vector<int>& ind
     }
     unten.back() = 1;
     oben.back() = getMaxLetzterIndex();
-    const int wildcard = semantischePosition >= 0 ? semantischePosition - 1 : -1;
-    return IterationInterval(unten, std::move(oben), index->getIndexTupleRegistry(), wildcard);
+    return IterationInterval(unten, std::move(oben), index->getIndexTupleRegistry(),
+                             semantischePosition);
 }
 
 void RuntimeController::findeGleicheZeilen(const std::vector<IdentifierTemplate>& templates,
@@ -118,7 +118,6 @@ void RuntimeController::findeGleicheZeilen(const std::vector<IdentifierTemplate>
         bool mitLeeren = false;
     };
     std::unordered_map<std::string, Gruppe> gruppen;
-    gruppen.reserve(static_cast<std::size_t>(std::max(0, intervall.getCombinationCount())));
     for (IterationIntervalIterator it(&intervall); it.hasNext();) {
         const IterationState zeile = it.next();
         Zeilenschluessel schluessel = zeilenSchluessel(*this, *metaDaten, zeile, templates);

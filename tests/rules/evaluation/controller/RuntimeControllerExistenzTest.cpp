@@ -1,10 +1,14 @@
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../../metadata/Musterdaten.h"
 #include "RegelnTestbasis.h"
+#include "rules/api/formats/ZahlParameter.h"
 #include "rules/model/identifiers/IndexKonstanten.h"
 #include "rules/model/identifiers/templates/TemplateParser.h"
 
@@ -184,9 +188,9 @@ TEST_F(RuntimeControllerExistenzTest, ANumberTooLongToHoldIsNoDuplicate) {
               ValidWahr);
 }
 
-/// Donor rows: 1 and 2 equal, 3 and 4 equal but for an address empty on both, 5 alone, 6 empty,
-/// 7 with a name only where 1 has an address too.
-TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
+/// Donor rows in sub-area 1 of form 1: 1 and 2 equal, 3 and 4 equal but for an address empty on
+/// both, 5 alone, 6 empty, 7 with a name only where 1 has an address too.
+void setzeSpenderZeilen(DatenImpl& daten) {
     daten = DatenImpl();
     setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
     const char* namen[] = {"Anna", "Anna", "Bert", "Bert", "Carla", nullptr, "Anna"};
@@ -199,18 +203,23 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
             setze(daten, id("/Spenden/Spender/Anschrift", {1, zeile, 1}, 1), anschrift);
         }
     }
+}
+
+constexpr ValidType kSpenderZeilenDoppelt[] = {
+    ValidWahr, ValidWahr, ValidUnbestimmt, ValidUnbestimmt, ValidFalsch, ValidFalsch, ValidFalsch};
+
+TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
+    setzeSpenderZeilen(daten);
     const Regeln& r = pruefe();
     const Vorlagen zeilen = vorlagen({"SpenderName@e@e@e@e", "Anschrift@e@e@e@e"});
     RuntimeController::Zeilenmenge gleiche;
     RuntimeController::Zeilenmenge unbestimmte;
     int berechnet = 0;
-    const ValidType erwartet[] = {ValidWahr,   ValidWahr,   ValidUnbestimmt, ValidUnbestimmt,
-                                  ValidFalsch, ValidFalsch, ValidFalsch};
     for (int zeile = 1; zeile <= 7; ++zeile) {
         SCOPED_TRACE(zeile);
         EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, zeile, 1}, ""), zeilen, {2}, gleiche,
                                  unbestimmte, berechnet, -1),
-                  erwartet[zeile - 1]);
+                  kSpenderZeilenDoppelt[zeile - 1]);
         EXPECT_EQ(berechnet & 1, 1);
     }
     EXPECT_EQ(gleiche.size(), 2U);
@@ -220,6 +229,33 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
     EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, 1, 1}, ""), zeilen, {2}, gleiche, unbestimmte,
                              berechnet, -1),
               ValidFalsch);
+}
+
+// Rows whose fields the templates take from form 1 while the state stands in form 2: the walk
+// over the rows skips every prefix the index never registered, unless the semantic position
+// names the form's level as the wildcard level of that test.
+TEST_F(RuntimeControllerExistenzTest, TheSemanticPositionIsTheWildcardLevelOfTheRowWalk) {
+    setzeSpenderZeilen(daten);
+    const Regeln& r = pruefe();
+    const Vorlagen zeilen = vorlagen({"SpenderName@e@1@e@e", "Anschrift@e@1@e@e"});
+    struct Fall {
+        int semantischePosition;
+        bool alleZeilen;
+    };
+    for (const Fall f : {Fall{0, true}, Fall{-1, false}, Fall{1, false}}) {
+        SCOPED_TRACE(f.semantischePosition);
+        RuntimeController::Zeilenmenge gleiche;
+        RuntimeController::Zeilenmenge unbestimmte;
+        int berechnet = 0;
+        for (int zeile = 1; zeile <= 7; ++zeile) {
+            const ValidType erwartet =
+                f.alleZeilen ? kSpenderZeilenDoppelt[zeile - 1] : ValidFalsch;
+            EXPECT_EQ(r.zeileDoppelt(IterationState({1, 2, zeile, 1}, ""), zeilen, {2}, gleiche,
+                                     unbestimmte, berechnet, f.semantischePosition),
+                      erwartet)
+                << zeile;
+        }
+    }
 }
 
 // The sample's donors are keyed by name, in the single instance of /Spenden.
@@ -238,10 +274,9 @@ TEST_F(RuntimeControllerExistenzTest, ResolvesTheKeysOfANestedGroup) {
 
 /// A data set checked over the sample's fields in other groups, read through a controller.
 struct GeprueftUeber {
-    GeprueftUeber(const Musterpruefung& muster, DatenImpl& daten)
-        : pruefung(&validator, muster.meta(), nullptr, &daten),
-          regeln(nullptr, &pruefung.getFeldInstanzIndex(), &logger, &pruefung.getModus(),
-                 muster.meta()) {
+    GeprueftUeber(IMetaDataValidierung* meta, DatenImpl& daten)
+        : pruefung(&validator, meta, nullptr, &daten),
+          regeln(nullptr, &pruefung.getFeldInstanzIndex(), &logger, &pruefung.getModus(), meta) {
         pruefung.execute(nullptr, &ergebnis);
     }
 
@@ -270,7 +305,7 @@ TEST(RuntimeControllerLueckenTest, SeesGapsInFormsAndSubAreaNumbers) {
         for (const auto& [formular, usb] : f.formulareUndUsb) {
             setze(daten, id("/Spenden/Spender/Name", {formular, 1, 1}, usb), "Anna Beispiel");
         }
-        const GeprueftUeber geprueft(muster, daten);
+        const GeprueftUeber geprueft(muster.meta(), daten);
         ASSERT_TRUE(geprueft.ergebnis.getEintraege().empty());
         const Regeln& r = geprueft.regeln;
         SCOPED_TRACE(::testing::PrintToString(f.formulareUndUsb));
@@ -283,6 +318,47 @@ TEST(RuntimeControllerLueckenTest, SeesGapsInFormsAndSubAreaNumbers) {
             r.loeseSemantischenIndex("Spenden/Spender", INDEX_SEMANTISCH,
                                      IterationState({}, "Anna Beispiel"), IdentifierTemplate()),
             INDEX_NULL);
+    }
+}
+
+// Amounts that may be zero, with up to two decimals: rows are equal by the value of their
+// numbers, however many zeros a value carries.
+TEST(RuntimeControllerZeilenTest, ComparesTheNumbersOfRowsByValue) {
+    Musterrecords records;
+    GeneratedFeldRecord& feld = records.feld("/Spenden/Spender/Zuwendung/Betrag");
+    ZahlParameter betragMitNull = *static_cast<const ZahlParameter*>(feld.formatParameter);
+    betragMitNull.NullErlaubt = 1;
+    betragMitNull.Nachkommastellen = -1;
+    betragMitNull.MaxNachkommastellen = 2;
+    betragMitNull.MinLaengeFeld = 1;
+    betragMitNull.MinWert = "";
+    feld.formatParameter = &betragMitNull;
+    const ITableCache cache(musterverfahren::tabellen());
+    const std::unique_ptr<MetaDatenartVZApp> root = records.baue(&cache);
+    IMetaDataValidierung* meta = root->getValidierung();
+    meta->setZeichensatz(
+        musterverfahren::erzeugeMetadaten(cache)->getValidierung()->getZeichensatz());
+
+    DatenImpl daten;
+    setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
+    setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Anna");
+    const char* betraege[] = {"0", "0,00", "5,00", "5", "0,5", "0,50"};
+    for (int zuwendung = 1; zuwendung <= 6; ++zuwendung) {
+        setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, zuwendung, 1}, 1),
+              betraege[zuwendung - 1]);
+    }
+    const GeprueftUeber geprueft(meta, daten);
+    ASSERT_EQ(meldungen(geprueft.ergebnis), std::multiset<Meldung>());
+
+    const Vorlagen zeile = vorlagen({"Betrag@e@e@e@e@e"});
+    RuntimeController::Zeilenmenge gleiche;
+    RuntimeController::Zeilenmenge unbestimmte;
+    int berechnet = 0;
+    for (int zuwendung = 1; zuwendung <= 6; ++zuwendung) {
+        EXPECT_EQ(geprueft.regeln.zeileDoppelt(IterationState({1, 1, 1, zuwendung, 1}, ""), zeile,
+                                               {3}, gleiche, unbestimmte, berechnet, -1),
+                  ValidWahr)
+            << betraege[zuwendung - 1];
     }
 }
 
