@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ struct Fall {
     const char* standard;
     const char* zweite;  ///< null: the same text as the default wording
 };
+
+// CTest names each instance after this text; the instances stay unnamed, as a named one would
+// carry its name twice.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.name;
+}
 
 ZahlParameter zahl(bool vorzeichen, bool nullErlaubt, int n, bool geld, const char* min = "",
                    const char* max = "") {
@@ -143,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TextfamilienTest, ::testing::Values(
          nullptr},
     Fall{"email", baue<FormatDefinitionVordefiniert>(VordefiniertParameter{9, -1, "EMail"}),
          "a@b.de", "stringZuKurz", "Das Feld '$P$' muss mindestens 9 Zeichen enthalten.",
-         nullptr}),
-    test::FallName());
+         nullptr}));
 // clang-format on
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,13 @@ struct FormatFall {
     const char* text;  ///< the whole message; empty: not compared
 };
 
+/// Prints a row as its name. CTest names each instance of a table after this text, short and the
+/// same in every build; the instances stay unnamed, as a named one would carry its name twice.
+template <class Parameter>
+void PrintTo(const FormatFall<Parameter>& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
 /// Checks the row's value against a format built from its record, with empty display settings.
 template <class Format, class Parameter>
 void pruefeFall(const FormatFall<Parameter>& fall) {
@@ -32,13 +40,5 @@ void pruefeFall(const FormatFall<Parameter>& fall) {
         EXPECT_EQ(pruefung.text(), fall.text);
     }
 }
-
-/// Names the instances of a table after its rows.
-struct FallName {
-    template <class Info>
-    std::string operator()(const Info& info) const {
-        return info.param.name;
-    }
-};
 
 }  // namespace talvekrules_42_0::test

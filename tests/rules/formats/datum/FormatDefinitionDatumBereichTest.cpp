@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DatumBereichPruefungTest, ::testing::Values(
     Fall{"jahreswechselFolgejahr", bereich("dd.MM", false, 1), "01.12-31.01", "", ""},
     Fall{"jahreswechselVorjahr", bereich("dd.MM", false, 2), "01.12-31.01", "", ""},
     Fall{"jahreswechselOhneBezug", bereich("dd.MM", false, 0), "01.12-31.01",
-         "datumBereichNichtGueltig", ""}),
-    test::FallName());
+         "datumBereichNichtGueltig", ""}));
 // clang-format on
 
 TEST(DatumBereich, EigenschaftenUndMeldungsmuster) {

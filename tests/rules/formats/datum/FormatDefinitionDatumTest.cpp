@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DatumPruefungTest, ::testing::Values(
     Fall{"mitUhrzeit", datum("yyyy-MM-dd'T'HH:mm:ss"), "2021-03-01T25:00:00",
          "datumFormatFalsch",
          "Das Datum im Feld '$P$' ist nicht gültig. (Erforderliches Format: "
-         "JJJJ-MM-TT'T'HH:mm:ss)."}),
-    test::FallName());
+         "JJJJ-MM-TT'T'HH:mm:ss)."}));
 // clang-format on
 
 TEST(DatumPruefung, JahrlosesDatumNimmtDasJahrDerMetadaten) {

@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StringPruefungTest, ::testing::Values(
     Fall{"musterPasstAberZuLang", string(0, 2, "[A-Z]+", "x"), "ABC", "stringZuLang", ""},
     Fall{"musterPasstMitUmbruch", string(0, 0, "[A-Z\\n]+", "x"), "A\nB", "stringMitNewline", ""},
     Fall{"musterOhneText", string(0, 0, "[0-9]+"), "x", "stringFalschesMuster", ""},
-    Fall{"musterUtf8", string(0, 0, "\xC3\xA4."), "\xC3\xA4\xC3\xB6", "", ""}),
-    test::FallName());
+    Fall{"musterUtf8", string(0, 0, "\xC3\xA4."), "\xC3\xA4\xC3\xB6", "", ""}));
 // clang-format on
 
 TEST(StringPruefung, UngueltigesMusterWirftBeiJederPruefung) {

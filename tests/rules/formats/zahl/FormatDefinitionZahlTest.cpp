@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "rules/formats/zahl/FormatDefinitionZahl.h"
@@ -65,6 +67,12 @@ struct Fall {
     const char* key;   // empty: valid
     const char* text;  // the whole message, or empty to skip the comparison
 };
+
+// CTest names each instance after this text; the instances stay unnamed, as a named one would
+// carry its name twice.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.name;
+}
 
 class ZahlPruefungTest : public ::testing::TestWithParam<Fall> {};
 
@@ -170,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZahlPruefungTest, ::testing::Values(
          "Der im Feld '$P$' eingegebene Wert muss größer oder gleich 0,5 sein."},
     Fall{"zuGross", Zahl().bereich("", "100"), ',', "100,5", "zahlZuGross",
          "Der im Feld '$P$' eingegebene Wert muss kleiner oder gleich 100 sein."},
-    Fall{"imBereich", Zahl().bereich("0.5", "100"), '.', "100", "", ""}),
-    test::FallName());
+    Fall{"imBereich", Zahl().bereich("0.5", "100"), '.', "100", "", ""}));
 // clang-format on
 
 TEST(ZahlPruefung, OhneMeldungGleichesErgebnisOhneEintrag) {
