@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,6 +218,12 @@ struct Fehlerfall {
     const char* meldung;
 };
 
+// CTest names each instance after this text; the instances stay unnamed, as a named one would
+// carry its name twice.
+void PrintTo(const Fehlerfall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
 class DruckEngineFehlerTest : public DruckEngineTest,
                               public testing::WithParamInterface<Fehlerfall> {};
 
@@ -313,8 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"ZuTiefVerschachtelt", verschachtelt(200), "zu tief verschachtelt"},
         Fehlerfall{"SelbstbezugUngenutzt",
                    einfacheVorlage(kZeile, R"(<variable varname="s" varstringwert="${s}"/>)"),
-                   "im Kreis"}),
-    [](const testing::TestParamInfo<Fehlerfall>& fall) { return std::string(fall.param.name); });
+                   "im Kreis"}));
 
 TEST_F(DruckEngineTest, FailsForAnOutputPathThatCannotBeWritten) {
     const testhilfe::LogMitschnitt log;
