@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,10 @@ struct EWAzDarstellung {
     const char* oberflaeche;
     const char* anzeigeziffern;
 };
+
+void PrintTo(const EWAzDarstellung& fall, std::ostream* out) {
+    *out << '"' << fall.intern << "\" <-> \"" << fall.oberflaeche << '"';
+}
 
 class EWAzDarstellungTest : public EWAzTest, public testing::WithParamInterface<EWAzDarstellung> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,10 @@ struct Darstellung {
     const char* intern;
     const char* oberflaeche;
 };
+
+void PrintTo(const Darstellung& fall, std::ostream* out) {
+    *out << '"' << fall.intern << "\" <-> \"" << fall.oberflaeche << '"';
+}
 
 class SteuernummerDarstellungTest : public SteuernummerTest,
                                     public testing::WithParamInterface<Darstellung> {};
