@@ -125,6 +125,7 @@ void BaseFixation2::exportSigniert(BaseIntrusivePtr<FormatStateVariables>& globa
     hostLog(kDetail, signiert ? "Ausdruck gilt als signiert" : "Ausdruck gilt als nicht signiert");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the by-value service
 void BaseFixation2::exportTestfall(BaseIntrusivePtr<DataSetServiceVARODataImpl> service,
                                    SimplyTypedMap* exports) {
     IPrintDaten* printDaten = service ? service->getPrintDaten() : nullptr;

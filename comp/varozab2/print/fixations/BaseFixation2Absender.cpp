@@ -206,6 +206,8 @@ bool BaseFixation2::exportAbsender(
     return true;
 }
 
+// Overrides keep the by-value records, of which the callee owns its copies.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void BaseFixation2::exportAbsenderAusDaten(
     FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports, int nummer,
     std::string ueberschrift, int namensart, std::string idPraefix, AbsenderNamensfelder namen,
@@ -236,6 +238,7 @@ void BaseFixation2::exportAbsenderAusDaten(
                         block.getEmailPraefix());
     }
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void BaseFixation2::exportAbsenderEinfach(FormatState* state, SimplyTypedMap* parameter,
                                           SimplyTypedMap* exports, int nummer,

@@ -138,6 +138,7 @@ void BaseFixation2::exportDokumenttyp(bool geteilt, bool variante, const std::st
     exports->setStringVariable(kBeschreibung, "-");
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the by-value service
 void BaseFixation2::exportSteuernamen(BaseIntrusivePtr<DataSetServiceVARODataImpl> service,
                                       SimplyTypedMap* parameter, SimplyTypedMap* exports) {
     const std::string nachname1 = v::textVariable(*parameter, "feldid.stpfl1.nachname");

@@ -55,7 +55,7 @@ bool Basic_Bedingung::getVariables(FormatState* state, int scope,
     return false;
 }
 
-bool Basic_Bedingung::hatKennzahl(BaseIntrusivePtr<DataField> feld) const {
+bool Basic_Bedingung::hatKennzahl(const BaseIntrusivePtr<DataField>& feld) const {
     if (!feld) {
         meldeKeineDaten();
         return false;
@@ -67,7 +67,7 @@ bool Basic_Bedingung::hatKennzahl(BaseIntrusivePtr<DataField> feld) const {
     return true;
 }
 
-bool Basic_Bedingung::istMziEins(BaseIntrusivePtr<DataField> feld) const {
+bool Basic_Bedingung::istMziEins(const BaseIntrusivePtr<DataField>& feld) const {
     if (!feld) {
         meldeKeineDaten();
         return false;
@@ -83,7 +83,7 @@ bool Basic_Bedingung::istMziEins(BaseIntrusivePtr<DataField> feld) const {
     return true;
 }
 
-bool Basic_Bedingung::hatUsb(BaseIntrusivePtr<DataField> feld, FormatState* state) const {
+bool Basic_Bedingung::hatUsb(const BaseIntrusivePtr<DataField>& feld, FormatState* state) const {
     if (!feld) {
         meldeKeineDaten();
         return false;

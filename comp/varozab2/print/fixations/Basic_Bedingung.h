@@ -29,11 +29,11 @@ public:
                       BaseIntrusivePtr<FormatStateVariables>& variablen) const;
 
     /// The field carries a key number.
-    bool hatKennzahl(BaseIntrusivePtr<DataField> feld) const;
+    bool hatKennzahl(const BaseIntrusivePtr<DataField>& feld) const;
     /// The field's repetition number is 1.
-    bool istMziEins(BaseIntrusivePtr<DataField> feld) const;
+    bool istMziEins(const BaseIntrusivePtr<DataField>& feld) const;
     /// The field lies on a sub-area; never for the document types without sub-areas.
-    bool hatUsb(BaseIntrusivePtr<DataField> feld, FormatState* state) const;
+    bool hatUsb(const BaseIntrusivePtr<DataField>& feld, FormatState* state) const;
     /// The field being printed opens another subject area than the one printed last.
     bool istNeuerSachbereich(FormatState* state) const;
 };

@@ -25,7 +25,7 @@ void registerObjectAllocator(print2::ObjectFactory& factory, const std::string& 
     auto allocator = std::make_unique<ObjectAllocator<T>>();
     factory.registerClass(klassenname, allocator.get());
     // The factory owns it once registered; a failure before that leaves it to this holder.
-    allocator.release();
+    static_cast<void>(allocator.release());
 }
 
 }  // namespace varo::zab2
