@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,8 +50,9 @@ std::vector<std::string> inhalt(const ZABDaten& block) {
         for (const int index : id.getIndizes()) {
             indizes += (indizes.empty() ? "" : ",") + std::to_string(index);
         }
-        zeilen.push_back(id.getName() + "[" + indizes + "]@" + std::to_string(id.getUsb()) + "=" +
-                         wert);
+        std::string zeile = id.getName() + "[" + indizes + "]@" + std::to_string(id.getUsb()) + "=";
+        zeile += wert;
+        zeilen.push_back(std::move(zeile));
     }
     return zeilen;
 }
