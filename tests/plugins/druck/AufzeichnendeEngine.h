@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "print2/FormatConditionalAssignmentPredicate.h"
 #include "print2/FormatFixationExternalClass.h"
@@ -36,29 +39,28 @@ private:
     Rueckruf waehrendDruck;
 };
 
-/// The module's preparation class, created as the engine does.
-inline std::unique_ptr<varo::print2::FormatFixationExternalClass> erzeugeVorbereitung(
-    const varo::print2::ObjectFactory& factory) {
-    auto objekt = factory.create("QDMVorbereitung");
-    auto* vorbereitung = dynamic_cast<varo::print2::FormatFixationExternalClass*>(objekt.get());
-    if (vorbereitung == nullptr) {
-        throw std::logic_error("QDMVorbereitung fehlt");
+/// An object of the module's class `klassenname`, created as the engine does and owned as a `T`.
+template <class T>
+std::unique_ptr<T> erzeugeAls(const varo::print2::ObjectFactory& factory,
+                              const std::string& klassenname) {
+    auto objekt = factory.create(klassenname);
+    if (dynamic_cast<T*>(objekt.get()) == nullptr) {
+        throw std::logic_error(klassenname + " fehlt");
     }
-    objekt.release();
-    return std::unique_ptr<varo::print2::FormatFixationExternalClass>(vorbereitung);
+    return std::unique_ptr<T>(dynamic_cast<T*>(objekt.release()));
 }
 
-/// The module's condition, created as the engine does.
+/// The module's preparation class.
+inline std::unique_ptr<varo::print2::FormatFixationExternalClass> erzeugeVorbereitung(
+    const varo::print2::ObjectFactory& factory) {
+    return erzeugeAls<varo::print2::FormatFixationExternalClass>(factory, "QDMVorbereitung");
+}
+
+/// The module's condition.
 inline std::unique_ptr<varo::print2::formatting::finder::FormatConditionalAssignmentPredicate>
 erzeugeBedingung(const varo::print2::ObjectFactory& factory) {
-    using Bedingung = varo::print2::formatting::finder::FormatConditionalAssignmentPredicate;
-    auto objekt = factory.create("Bedingung_nichtFuerFABestimmt");
-    auto* bedingung = dynamic_cast<Bedingung*>(objekt.get());
-    if (bedingung == nullptr) {
-        throw std::logic_error("Bedingung_nichtFuerFABestimmt fehlt");
-    }
-    objekt.release();
-    return std::unique_ptr<Bedingung>(bedingung);
+    return erzeugeAls<varo::print2::formatting::finder::FormatConditionalAssignmentPredicate>(
+        factory, "Bedingung_nichtFuerFABestimmt");
 }
 
 }  // namespace testhilfe
