@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "plugin2/Factories.h"
 #include "plugin2/IEinstellungen.h"
 #include "plugin2/IFileSystemObject.h"
+#include "support/TempOrdner.h"
 #include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/FileSystemObject.h"
@@ -87,8 +86,8 @@ TEST(Factories, GiveTheContextsSettingsNewFileObjectsAndTheHostLog) {
 }
 
 TEST(FileSystemObject, ReadsAFileNamedWithBackslashes) {
-    const std::string pfad = testing::TempDir() + "host_datei.txt";
-    std::ofstream(pfad, std::ios::binary) << std::string("a\0b\r\n", 5);
+    const testhilfe::TempOrdner ordner;
+    const std::string pfad = ordner.schreibe("host_datei.txt", std::string("a\0b\r\n", 5)).string();
     std::string backslashPfad = pfad;
     std::replace(backslashPfad.begin(), backslashPfad.end(), '/', '\\');
 
@@ -99,11 +98,10 @@ TEST(FileSystemObject, ReadsAFileNamedWithBackslashes) {
     EXPECT_EQ(inhalt, std::string("a\0b\r\n", 5));
     EXPECT_EQ(datei.getPath(), backslashPfad);
 
-    for (const std::string& unlesbar : {pfad + ".fehlt", testing::TempDir()}) {
+    for (const std::string& unlesbar : {pfad + ".fehlt", ordner.get().string()}) {
         datei.setPath(unlesbar);
         EXPECT_FALSE(datei.readFile(inhalt)) << unlesbar;
     }
-    std::remove(pfad.c_str());
 }
 
 TEST(LandResolver, KnowsTheLandOfEachPrefixAndNothingElse) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "host/print/Druckumgebung.h"
+#include "support/TempOrdner.h"
 #include "support/host/LogMitschnitt.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         return testhilfe::fuehreAus("pdftotext -enc UTF-8 '" + ausgabe + "' -").second;
     }
 
-    testhilfe::Ordner ordner;
+    testhilfe::TempOrdner ordner;
     std::string ausgabe = (ordner.get() / "protokoll.pdf").string();
     std::map<std::string, std::string> exports;
     FesteVorbereitung::Mitschrift mitschrift;

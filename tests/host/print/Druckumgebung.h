@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
-
-#include <stdlib.h>
 
 #include "print2/FormatConditionalAssignmentPredicate.h"
 #include "print2/FormatFixationExternalClass.h"
@@ -40,31 +37,6 @@ inline std::string liesDatei(const std::filesystem::path& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
-
-/// A folder of its own for the PDFs of one test, removed with the object.
-class Ordner {
-public:
-    Ordner() {
-        std::string muster = (std::filesystem::temp_directory_path() / "druckXXXXXX").string();
-        pfad = mkdtemp(muster.data());
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad); }
-    Ordner(const Ordner&) = delete;
-    Ordner& operator=(const Ordner&) = delete;
-
-    const std::filesystem::path& get() const { return pfad; }
-    /// The names of the files in the folder.
-    std::vector<std::string> dateien() const {
-        std::vector<std::string> namen;
-        for (const auto& eintrag : std::filesystem::directory_iterator(pfad)) {
-            namen.push_back(eintrag.path().filename().string());
-        }
-        return namen;
-    }
-
-private:
-    std::filesystem::path pfad;
-};
 
 /// A print-preparation class that exports fixed values and notes what the engine handed it.
 class FesteVorbereitung final : public varo::print2::FormatFixationExternalClass {
