@@ -7,10 +7,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "plugin2/ITalvekDataProcessingService.h"
 #include "plugins/Modul.h"
+#include "support/TempOrdner.h"
 #include "varoapi/DruckEngine.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/LandResolver.h"
@@ -68,13 +68,8 @@ protected:
         return fuehreAus("pdftotext -enc UTF-8 " + inAnfuehrung(pdf) + " - 2>&1").second;
     }
 
-    void TearDown() override { fs::remove_all(verzeichnis); }
-
-    fs::path verzeichnis = [] {
-        std::string muster = (fs::temp_directory_path() / "protokollXXXXXX").string();
-        return fs::path(mkdtemp(muster.data()));
-    }();
-    fs::path pdf = verzeichnis / "protokoll.pdf";
+    testhilfe::TempOrdner verzeichnis;
+    fs::path pdf = verzeichnis.get() / "protokoll.pdf";
     varo::host::Einstellungen einstellungen;
     varo::host::PluginModul modul{testhilfe::kModul};
     iface::ITalvekDataProcessingService& dienst =

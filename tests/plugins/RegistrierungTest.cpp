@@ -9,7 +9,6 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "plugin2/IProcessingInfoService.h"
 #include "plugin2/ISchemaResolverService.h"
@@ -17,6 +16,7 @@
 #include "plugin2/ITalvekDataProcessingService.h"
 #include "plugin2/PluginExports.h"
 #include "plugins/Modul.h"
+#include "support/TempOrdner.h"
 #include "varoapi/HostException.h"
 #include "varoapi/PluginModul.h"
 
@@ -123,12 +123,11 @@ TEST(Registrierung, AMissingModuleIsAHostException) {
 }
 
 TEST(Registrierung, AModuleNamedWithoutAFolderIsAFileOfTheWorkingDirectory) {
-    const std::filesystem::path ordner = testing::TempDir();
-    const std::string name = "kopie_" + std::to_string(getpid()) + ".so";
-    std::filesystem::copy_file(kModul, ordner / name,
-                               std::filesystem::copy_options::overwrite_existing);
+    const testhilfe::TempOrdner ordner;
+    const std::string name = "kopie.so";
+    std::filesystem::copy_file(kModul, ordner.get() / name);
     const std::filesystem::path vorher = std::filesystem::current_path();
-    std::filesystem::current_path(ordner);
+    std::filesystem::current_path(ordner.get());
     EXPECT_NO_THROW(PluginModul{name});
     try {
         PluginModul systemBibliothek("libc.so.6");
@@ -138,7 +137,6 @@ TEST(Registrierung, AModuleNamedWithoutAFolderIsAFileOfTheWorkingDirectory) {
             << fehler.what();
     }
     std::filesystem::current_path(vorher);
-    std::filesystem::remove(ordner / name);
 }
 
 /// The lines of a command's standard output.

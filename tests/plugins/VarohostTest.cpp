@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "plugins/Modul.h"
+#include "support/TempOrdner.h"
 #include "varozab2/Erfolgsdokument.h"
 
 namespace {
@@ -26,9 +26,8 @@ std::string leseDatei(const std::string& pfad) {
 
 /// Runs varohost with `argumente` from the folder `ordner`.
 Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
-    // ctest runs the tests of this program side by side, each in a process of its own.
-    const std::string fehlerDatei =
-        testing::TempDir() + "varohost_stderr_" + std::to_string(getpid()) + ".txt";
+    const testhilfe::TempOrdner fehlerOrdner;
+    const std::string fehlerDatei = (fehlerOrdner.get() / "stderr.txt").string();
     const std::string befehl = "cd '" + ordner + "' && '" + testhilfe::kVarohost + "' " +
                                argumente + " 2>'" + fehlerDatei + "'";
     FILE* rohr = popen(befehl.c_str(), "r");
@@ -45,14 +44,7 @@ Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
     const int status = pclose(rohr);
     lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     lauf.fehler = leseDatei(fehlerDatei);
-    std::remove(fehlerDatei.c_str());
     return lauf;
-}
-
-std::string schreibeTemp(const std::string& name, const std::string& inhalt) {
-    std::string pfad = testing::TempDir() + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
 }
 
 TEST(Varohost, PrintsTheResultDocumentAndTheRecipient) {
@@ -70,7 +62,8 @@ TEST(Varohost, LogsEverythingWhenVerbose) {
 }
 
 TEST(Varohost, AResultCodeEndsWithStatusOneAndItsMeaning) {
-    const std::string kaputt = schreibeTemp("varohost_kaputt.xml", "<Talvek><DatenTeil>");
+    const testhilfe::TempOrdner ordner;
+    const std::string kaputt = ordner.schreibe("kaputt.xml", "<Talvek><DatenTeil>").string();
     const Lauf lauf = varohost("'" + kaputt + "'");
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.ausgabe, "");
@@ -87,9 +80,10 @@ TEST(Varohost, MissingFilesAndWrongUsageEndCleanly) {
         int status;
         const char* meldung;
     };
+    const testhilfe::TempOrdner ordner;
     const Fall faelle[] = {
         {"/gibt/es/nicht.xml", 1, "kann nicht gelesen werden"},
-        {"'" + testing::TempDir() + "'", 1, "kann nicht gelesen werden"},
+        {"'" + ordner.get().string() + "'", 1, "kann nicht gelesen werden"},
         {"--plugin /etc/hostname '" + testhilfe::kDatensatz + "'", 1, "kann nicht geladen werden"},
         {"--plugin /gibt/es/nicht.so '" + testhilfe::kDatensatz + "'", 1,
          "/gibt/es/nicht.so kann nicht geladen werden"},
