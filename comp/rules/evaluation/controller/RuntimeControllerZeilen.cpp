@@ -1,5 +1,6 @@
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "rules/api/metadata/IMetaDataValidierung.h"
@@ -114,10 +115,12 @@ void RuntimeController::findeGleicheZeilen(const std::vector<IdentifierTemplate>
                                            const IterationInterval& intervall, Zeilenmenge& gleiche,
                                            Zeilenmenge& unbestimmte) const {
     struct Gruppe {
-        std::vector<std::vector<int>> zeilen;
+        std::size_t zeilen = 0;
         bool mitLeeren = false;
     };
+    // The groups' nodes keep their address while the map grows, so each row points at its own.
     std::unordered_map<std::string, Gruppe> gruppen;
+    std::vector<std::pair<const Gruppe*, std::vector<int>>> zeilen;
     for (IterationIntervalIterator it(&intervall); it.hasNext();) {
         const IterationState zeile = it.next();
         Zeilenschluessel schluessel = zeilenSchluessel(*this, *metaDaten, zeile, templates);
@@ -125,16 +128,13 @@ void RuntimeController::findeGleicheZeilen(const std::vector<IdentifierTemplate>
             continue;
         }
         Gruppe& gruppe = gruppen[std::move(schluessel.text)];
+        ++gruppe.zeilen;
         gruppe.mitLeeren = schluessel.mitLeeren;
-        gruppe.zeilen.push_back(zeile.getIndizes());
+        zeilen.emplace_back(&gruppe, zeile.getIndizes());
     }
-    for (auto& [text, gruppe] : gruppen) {
-        if (gruppe.zeilen.size() < 2) {
-            continue;
-        }
-        Zeilenmenge& ziel = gruppe.mitLeeren ? unbestimmte : gleiche;
-        for (std::vector<int>& zeile : gruppe.zeilen) {
-            ziel.insert(std::move(zeile));
+    for (auto& [gruppe, indizes] : zeilen) {
+        if (gruppe->zeilen > 1) {
+            (gruppe->mitLeeren ? unbestimmte : gleiche).insert(std::move(indizes));
         }
     }
 }

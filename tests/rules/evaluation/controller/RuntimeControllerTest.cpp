@@ -204,6 +204,17 @@ TEST_F(RuntimeControllerTest, NarrowsRangesToTheRegisteredData) {
     r.volleEbenenMaske(voll);
     EXPECT_EQ(voll, LevelMask(3, true));
     EXPECT_EQ(r.getMaxRegistrierteUsb(), 1);
+    // An identifier reaches as many levels as it has indices, one more under a name that is no
+    // unique field name.
+    const RtInternalIdentifier eindeutig("Betrag", {1, 1, 1, 1}, 1);
+    const RtInternalIdentifier pfad("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 1, 1}, 1);
+    r.getFieldInstanceIndex()->setKeyFieldSet({&eindeutig});
+    r.volleEbenenMaske(voll);
+    EXPECT_EQ(voll, LevelMask(5, true));
+    r.getFieldInstanceIndex()->setKeyFieldSet({&eindeutig, &pfad});
+    r.volleEbenenMaske(voll);
+    EXPECT_EQ(voll, LevelMask(6, true));
+    r.getFieldInstanceIndex()->setKeyFieldSet({});
 
     // Single indices stay as they are.
     FieldInstanceIterator einzeln(parseIdentifierTemplate("Betrag@1@1@1@2@1"), IterationState());
