@@ -229,6 +229,15 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
     EXPECT_EQ(r.zeileDoppelt(IterationState({1, 1, 1, 1}, ""), zeilen, {2}, gleiche, unbestimmte,
                              berechnet, -1),
               ValidFalsch);
+    // A level outside the state is a fault of the rule code; the run stays uncomputed.
+    int neu = 0;
+    for (const int ebene : {0, 4}) {
+        EXPECT_THROW(r.zeileDoppelt(IterationState({1, 1, 1, 1}, ""), zeilen, {ebene}, gleiche,
+                                    unbestimmte, neu, -1),
+                     std::runtime_error)
+            << ebene;
+    }
+    EXPECT_EQ(neu, 0);
 }
 
 // Rows whose fields the templates take from form 1 while the state stands in form 2: the walk
