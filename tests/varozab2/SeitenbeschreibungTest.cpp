@@ -1,14 +1,12 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
+#include "support/TempOrdner.h"
 #include "support/host/LogMitschnitt.h"
 #include "varoapi/Einstellungen.h"
 #include "varoapi/PluginContext.h"
@@ -56,22 +54,13 @@ protected:
                                                           gespeichert.vorlage.groesse, text);
     }
     std::string dateiMit(const std::string& inhalt) {
-        const auto pfad = std::filesystem::temp_directory_path() /
-                          ("vorlage_" + std::to_string(::getpid()) + ".xml");
-        std::ofstream(pfad, std::ios::binary) << inhalt;
-        dateien.push_back(pfad);
-        return pfad.string();
-    }
-    void TearDown() override {
-        for (const auto& pfad : dateien) {
-            std::filesystem::remove(pfad);
-        }
+        return ordner.schreibe("vorlage.xml", inhalt).string();
     }
 
     varo::host::Einstellungen einstellungen;
     varo::host::PluginContext kontext{&einstellungen};
     GespeicherteVorlage gespeichert{kGespeichert};
-    std::vector<std::filesystem::path> dateien;
+    testhilfe::TempOrdner ordner;
 };
 
 TEST_F(Seitenbeschreibung, InflatesTheStoredTemplateWithoutASetting) {
@@ -115,8 +104,7 @@ TEST_F(Seitenbeschreibung, ReadsATemplateFileNamedByTheSetting) {
 }
 
 TEST_F(Seitenbeschreibung, PassesAPathThatNamesNoFileOnUnchanged) {
-    for (const std::string& pfad :
-         {std::filesystem::temp_directory_path().string(), std::string("/gibt/es/nicht.xml")}) {
+    for (const std::string& pfad : {ordner.get().string(), std::string("/gibt/es/nicht.xml")}) {
         einstellungen.set("druck.vorlage", pfad);
         LogMitschnitt log;
         std::string text;

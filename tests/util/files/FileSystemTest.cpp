@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "support/TempOrdner.h"
 #include "util/VaroException.h"
 #include "util/files/FileSystem.h"
 
@@ -25,15 +25,12 @@ std::string backslash(const fs::path& pfad) {
 class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        wurzel = fs::temp_directory_path() /
-                 ("varo_util_fs_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(wurzel / "unter");
         std::ofstream(wurzel / "datei.txt") << "x";
     }
-    void TearDown() override { fs::remove_all(wurzel); }
 
-    fs::path wurzel;
+    const testhilfe::TempOrdner ordner;
+    const fs::path wurzel = ordner.get();
 };
 
 TEST_F(FileSystemTest, TellsFilesFromDirectoriesAndAbsentEntries) {

@@ -1,10 +1,9 @@
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/TempOrdner.h"
 #include "util/xml/XmlReaderTesting.h"
 
 namespace varo::util::xml {
@@ -18,20 +17,16 @@ using testing::requests;
 /// A file whose text must never reach a result.
 class SecretFile {
 public:
-    SecretFile() : path_(std::filesystem::temp_directory_path() / "xml-reader-secret.txt") {
-        std::ofstream(path_) << "GEHEIM";
-        std::ofstream(dtdPath()) << "<!ATTLIST a d CDATA \"GEHEIM\">";
-    }
-    ~SecretFile() {
-        std::filesystem::remove(path_);
-        std::filesystem::remove(dtdPath());
-    }
+    SecretFile()
+        : path_(folder_.schreibe("secret.txt", "GEHEIM")),
+          dtdPath_(folder_.schreibe("secret.dtd", "<!ATTLIST a d CDATA \"GEHEIM\">")) {}
     std::string url() const { return "file://" + path_.string(); }
-    std::string dtdUrl() const { return "file://" + dtdPath().string(); }
+    std::string dtdUrl() const { return "file://" + dtdPath_.string(); }
 
 private:
-    std::filesystem::path dtdPath() const { return path_.string() + ".dtd"; }
+    testhilfe::TempOrdner folder_;
     std::filesystem::path path_;
+    std::filesystem::path dtdPath_;
 };
 
 std::string nestedEntities(int levels) {
