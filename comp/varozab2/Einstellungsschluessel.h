@@ -10,7 +10,7 @@ inline constexpr const char* kMaxFehlerRegelpruefung = "ergebnis.maxFehlerRegelp
 inline constexpr const char* kMaxHinweise = "ergebnis.maxHinweise";
 /// bool: one "SemantischerIndex" element per name instead of the single text.
 inline constexpr const char* kSemanticIndexPerName = "ergebnis.semanticIndexPerName";
-/// text: the version of the procedure's schema.
+/// int: the version of the Talvek XML schemas the host works with.
 inline constexpr const char* kSchemaVersion = "schema.version";
 /// text: a print template as XML, or the path of a template file.
 inline constexpr const char* kDruckVorlage = "druck.vorlage";

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ TEST(VorgangsErgebnisXml, AnEmptyRecordReportsSuccessWhateverTheFlags) {
     Steuerfall steuerfall({});
     EXPECT_EQ(varo::zab2::writeVorgangsErgebnisXml(nullptr, &steuerfall, {}),
               dokument("\r\n\t<Erfolg/>"));
+    // The flags come from the case object, so there is no document without one.
+    EXPECT_THROW(varo::zab2::writeVorgangsErgebnisXml(nullptr, nullptr, {}), std::invalid_argument);
 }
 
 TEST(VorgangsErgebnisXml, WritesAnErrorEntryWithItsFilledFieldsOnly) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 
 #include "plugin2/Factories.h"
 #include "plugin2/IEinstellungen.h"
@@ -115,6 +116,9 @@ void writeErfolg(XmlStreamWriter& writer, const std::string& telenummer,
 std::string writeVorgangsErgebnisXml(plugin2::iface::IPluginContext* kontext,
                                      plugin2::iface::ISteuerfall* steuerfall,
                                      const VorgangsErgebnis& ergebnis) {
+    if (steuerfall == nullptr) {
+        throw std::invalid_argument("Kein Steuerfall fuer das Ergebnisdokument angegeben");
+    }
     const Ausgabeoptionen optionen = leseAusgabeoptionen(kontext);
     std::string dokument;
     XmlStreamWriter writer(&dokument, "UTF-8", true);

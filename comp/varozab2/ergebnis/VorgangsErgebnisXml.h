@@ -20,7 +20,8 @@ inline constexpr const char* kVorgangsErgebnisNamespace =
 /// The result document of `ergebnis`: its error entries when the case asks for them, its hints
 /// when the case asks for them, each up to the host's limit, and "Erfolg" when neither was
 /// written. The limits and the form of the semantic index are the host's settings for
-/// `kontext`, which may be null. Exceptions of the host's objects pass unchanged.
+/// `kontext`, which may be null. The case object `steuerfall` decides which parts appear and
+/// must not be null (std::invalid_argument). Exceptions of the host's objects pass unchanged.
 std::string writeVorgangsErgebnisXml(plugin2::iface::IPluginContext* kontext,
                                      plugin2::iface::ISteuerfall* steuerfall,
                                      const VorgangsErgebnis& ergebnis);
