@@ -17,6 +17,11 @@ void subVector(const std::vector<int>& source, std::size_t from, std::size_t to,
                                     ") and the size of input vector i_source (" +
                                     std::to_string(source.size()) + ") are incompatible.");
     }
+    // Only a range that starts inside the source is padded; one that starts at its end is empty.
+    if (from == source.size()) {
+        out.clear();
+        return;
+    }
     const auto ende = source.begin() + static_cast<std::ptrdiff_t>(std::min(to, source.size()));
     out.assign(source.begin() + static_cast<std::ptrdiff_t>(from), ende);
     out.resize(to - from, 0);

@@ -9,7 +9,8 @@ namespace talvekrules_42_0 {
 // Small functions on index vectors.
 
 /// out receives the elements [from, min(to, size)), filled up with zeros to the length
-/// to - from. Throws std::invalid_argument when from lies above the size or above to.
+/// to - from; from equal to the size gives an empty out. Throws std::invalid_argument when
+/// from lies above the size or above to.
 void subVector(const std::vector<int>& source, std::size_t from, std::size_t to,
                std::vector<int>& out);
 /// The position of the first occurrence; -1 when absent.

@@ -28,8 +28,8 @@ TEST(IndexVektoren, SubVectorPadsWithZerosAndRefusesBadBounds) {
     V out{9};
     subVector({1, 2, 3}, 1, 5, out);
     EXPECT_EQ(out, (V{2, 3, 0, 0}));
-    subVector({1, 2, 3}, 3, 5, out);
-    EXPECT_EQ(out, (V{0, 0}));
+    subVector({1, 2, 3}, 3, 5, out);  // from the end: nothing, not padding
+    EXPECT_TRUE(out.empty());
     subVector({1, 2, 3}, 3, 3, out);
     EXPECT_TRUE(out.empty());
     try {
