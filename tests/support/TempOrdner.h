@@ -40,7 +40,7 @@ public:
     /// Writes `inhalt` as it stands to the file `name` in the folder and returns the file's path.
     /// Throws std::runtime_error when it cannot be written.
     std::filesystem::path schreibe(const std::string& name, std::string_view inhalt) const {
-        const std::filesystem::path datei = pfad / name;
+        std::filesystem::path datei = pfad / name;
         std::ofstream aus(datei, std::ios::binary);
         aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
         if (!aus.flush()) {
