@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,9 @@ std::vector<std::string> datumsWerte() {
     std::vector<std::string> werte;
     for (int tag = 1; tag <= 28; ++tag) {
         for (int monat = 1; monat <= 12; ++monat) {
-            const std::string t = (tag < 10 ? "0" : "") + std::to_string(tag);
-            const std::string m = (monat < 10 ? "0" : "") + std::to_string(monat);
-            werte.push_back(t + "." + m + "." + std::to_string(1990 + tag));
+            std::array<char, 16> wert{};
+            std::snprintf(wert.data(), wert.size(), "%02d.%02d.%d", tag, monat, 1990 + tag);
+            werte.emplace_back(wert.data());
         }
     }
     return werte;
