@@ -219,6 +219,39 @@ TEST_F(FieldInstanceIndexTest, FailedValuesAreTheInstances) {
                  std::invalid_argument);
 }
 
+// A key that no instance carries selects instance -5. Such a rule may read it (nothing is
+// there) unless the group's one key field failed, or the filter does not expect the key field.
+TEST_F(FieldInstanceIndexTest, AMissingKeyIsReadableUnlessItsKeyFieldFailed) {
+    const RtInternalIdentifier unbekannt = perSchluessel("Wert", {-4, 5}, "9");
+    const RtInternalIdentifier schluesselInstanz = id("Key", {INDEX_NULL, 1});
+    EXPECT_FALSE(index.acceptsMissingKey(schluesselInstanz));
+    EXPECT_TRUE(index.istFehlendMitSemantik(unbekannt, false));
+
+    index.enableFilter();
+    EXPECT_TRUE(index.acceptsMissingKey(schluesselInstanz));  // the filter expects no Key
+    index.registerPathInstance("Key", id("Key", {0, 1}));
+    EXPECT_FALSE(index.acceptsMissingKey(schluesselInstanz));
+
+    FieldInstanceIndex gescheitert{&meta, &modus, nullptr};
+    gescheitert.registerValueIdentifier(RtExternalIdentifier("/G/Key", V{1, 1}, USB_KEINE));
+    gescheitert.finishDataWalk();
+    EXPECT_TRUE(gescheitert.acceptsMissingKey(schluesselInstanz));
+    EXPECT_FALSE(gescheitert.istFehlendMitSemantik(unbekannt, false));
+}
+
+// With key fields given, an index field without a value becomes an instance of its own instead
+// of receiving its default key.
+TEST_F(FieldInstanceIndexTest, WithKeyFieldsAKeylessIndexFieldBecomesAnInstance) {
+    const RtInternalIdentifier schluesselFeld = id("Key", {1, 1});
+    index.setKeyFieldSet({&schluesselFeld});
+    wert(id("Wert", {3, 2}), "ohne Schluessel");
+    index.resolveSemanticKeys();
+    EXPECT_FALSE(index.hasValue(id("Key", {3, 1})));
+    EXPECT_FALSE(index.istFehlend(id("Key", {3, 1}), false));
+    EXPECT_FALSE(index.istFehlend(id("/G", {3}), true));
+    EXPECT_TRUE(index.acceptsMissingKey(id("Key", {INDEX_NULL, 1})));
+}
+
 TEST_F(FieldInstanceIndexTest, FilterNarrowsWhatCountsAsMissing) {
     index.registerGroupPaths(id("Wert", {2, 1}), false);
     index.enableFilter();
