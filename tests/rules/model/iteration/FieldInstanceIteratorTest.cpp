@@ -92,6 +92,15 @@ TEST(FieldInstanceIteratorTest, OpenLevelsAndSemanticTemplatesUseTheConstruction
     const FieldInstanceIterator ausId(id("F", {-1, 2}, 3), state);
     EXPECT_TRUE(ausId.limitsLastLevel());
     EXPECT_EQ(alle(ausId), (std::vector<RtInternalIdentifier>{id("F", {5, 2}, 3)}));
+
+    // An identifier hands on its column and its semantic index, a key instance named by it.
+    const RtInternalIdentifier schluessel("K", V{1}, 4, "", SemanticIndexSpec(std::string("x")));
+    const FieldInstanceIterator mitSemantik(
+        RtInternalIdentifier("/G/F", V{-1, 2}, 3, "Sp", SemanticIndexSpec(schluessel)), state);
+    EXPECT_FALSE(mitSemantik.limitsLastLevel());
+    EXPECT_EQ(alle(mitSemantik),
+              (std::vector<RtInternalIdentifier>{RtInternalIdentifier(
+                  "/G/F", V{5, 2}, 3, "Sp", SemanticIndexSpec(id("K", {1}, 4)))}));
 }
 
 TEST(FieldInstanceIteratorTest, CopiesNarrowIndependently) {
