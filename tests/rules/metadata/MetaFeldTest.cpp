@@ -9,6 +9,7 @@
 #include "rules/evaluation/values/ValidType.h"
 #include "rules/metadata/entity/SchluesselNichtDefiniertException.h"
 #include "rules/metadata/feld/FormalUngueltigException.h"
+#include "support/verifiers/BeispielDefdaten.h"
 
 namespace talvekrules_42_0::test {
 namespace {
@@ -26,6 +27,13 @@ DarstellungsInformation darstellung(
 
 class MetaFeldTest : public ::testing::Test {
 protected:
+    /// A root whose field /Verein/Konto has the predefined type of parameter.
+    std::unique_ptr<MetaDatenartVZApp> mitKontoTyp(const VordefiniertParameter& parameter) {
+        geaendert.feld("/Verein/Konto").formatParameter = &parameter;
+        return geaendert.baue(&muster.cache());
+    }
+
+    Musterrecords geaendert;
     Musterdaten muster;
     const MetaFeld& betrag = muster.feld("/Spenden/Spender/Zuwendung/Betrag");
     const MetaFeld& vereinName = muster.feld("/Verein/Name");
@@ -157,6 +165,34 @@ TEST_F(MetaFeldTest, DisplayLengthsOfYesNoFields) {
               "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
 }
 
+// A yes field without a display value keeps its own length; date fields take the display
+// pattern, a date range twice with its separator, and a yearless date shown day first gains a dot.
+TEST_F(MetaFeldTest, DisplayLengthsOfDateAndYesFields) {
+    const auto laengen = [](const MetaFeld& feld, const DarstellungsInformation& anzeige) {
+        const boost::any parameter = anzeige;
+        return std::make_pair(
+            boost::any_cast<int>(feld.getWertParams(MetaFeld::KEY_MinLaenge, {parameter})),
+            boost::any_cast<int>(feld.getWertParams(MetaFeld::KEY_MaxLaenge, {parameter})));
+    };
+    const auto punkt = darstellung(
+        {{"DatumTrenner", "."}, {"DatumBereichTrenner", "~"}, {"DatumReihenfolge", "TMJ"}});
+    const auto schraeg = darstellung(
+        {{"DatumTrenner", "/"}, {"DatumBereichTrenner", "~"}, {"DatumReihenfolge", "JMT"}});
+    const auto& ja = muster.feld("/Verein/Bestaetigt");
+    const auto& gruendung = muster.feld("/Verein/Gruendung");
+    const auto& laufzeit = muster.feld("/Spenden/Spender/Zuwendung/Laufzeit");
+    const auto& jahr = muster.feld("/Verein/Wirtschaftsjahr");
+    using Paar = std::pair<int, int>;
+    EXPECT_EQ(laengen(ja, DarstellungsInformation()), (Paar{1, 1}));
+    EXPECT_EQ(laengen(ja, darstellung({{"WertWahr", "ja"}})), (Paar{2, 2}));
+    EXPECT_EQ(laengen(gruendung, DarstellungsInformation()), (Paar{10, 10}));
+    EXPECT_EQ(laengen(gruendung, schraeg), (Paar{10, 10}));
+    EXPECT_EQ(laengen(laufzeit, DarstellungsInformation()), (Paar{11, 11}));
+    EXPECT_EQ(laengen(laufzeit, punkt), (Paar{11, 13}));
+    EXPECT_EQ(laengen(jahr, schraeg), (Paar{21, 21}));
+    EXPECT_EQ(wert<int>(ja, MetaFeld::KEY_MaxLaenge), 1);  // without a parameter, the plain value
+}
+
 TEST_F(MetaFeldTest, ChecksSingleValues) {
     const auto pruefe = [](const MetaFeld& feld, const std::string& value) {
         return feld.getWertParams(MetaFeld::KEY_Validierung, {value});
@@ -175,14 +211,32 @@ TEST_F(MetaFeldTest, ChecksSingleValues) {
 }
 
 TEST_F(MetaFeldTest, TaxNumbersPassWithoutDefinitionData) {
-    Musterrecords records;
     const VordefiniertParameter steuernummer{0, 0, "Steuernummer"};
-    records.feld("/Verein/Konto").formatParameter = &steuernummer;
-    const auto root = records.baue(&muster.cache());
+    const auto root = mitKontoTyp(steuernummer);
     const auto antwort =
         root->getFeldNachPfad("/Verein/Konto")
             ->getWertParams(MetaFeld::KEY_Validierung, {std::string("kein Format")});
     EXPECT_EQ(boost::any_cast<ValidType>(antwort), ValidWahr);
+    // With definition data the check runs.
+    const beispiel::DefdatenSteuernummer defdaten;
+    const IDefdatenSteuernummer* daten = &defdaten;
+    EXPECT_EQ(meldung([&] {
+                  root->getFeldNachPfad("/Verein/Konto")
+                      ->getWertParams(MetaFeld::KEY_Validierung,
+                                      {std::string("kein Format"), daten});
+              }),
+              "Der Wert 'kein Format' ist fuer das Feld '/Verein/Konto' nicht gueltig.");
+}
+
+TEST_F(MetaFeldTest, ATestIdentificationNumberIsValid) {
+    const VordefiniertParameter idNr{0, 0, "IDNr"};
+    const auto root = mitKontoTyp(idNr);
+    const MetaFeld& feld = *root->getFeldNachPfad("/Verein/Konto");
+    // A test number is reported under its own key, which does not make the value invalid.
+    EXPECT_TRUE(boost::any_cast<bool>(
+        feld.getWertParams(MetaFeld::KEY_Validierung, {std::string("07152830460")})));
+    EXPECT_THROW(feld.getWertParams(MetaFeld::KEY_Validierung, {std::string("07152830461")}),
+                 std::runtime_error);
 }
 
 TEST_F(MetaFeldTest, ConvertsBetweenDisplayAndInternalForm) {
