@@ -106,6 +106,21 @@ TEST_F(MetaDatenartVZAppTest, FindsFieldsByPathOrUniqueName) {
     EXPECT_EQ(regel("R999"), nullptr);
 }
 
+// A text that is one rule's path and another rule's name names the rule with that path.
+TEST_F(MetaDatenartVZAppTest, ARulesPathComesBeforeAnothersName) {
+    Musterrecords records;
+    records.regeln[1][0].name = "/Verein/R001";
+    const auto eigen = records.baue(&muster.cache());
+    const auto* regel = boost::any_cast<const IMetaRegel*>(
+        eigen->getWertParams(Root::KEY_MetaRegel, {std::string("/Verein/R001")}));
+    ASSERT_NE(regel, nullptr);
+    EXPECT_EQ(regel->getName(), "R001");
+    const auto* vereinRegel = eigen->getRegelNachName("R001");
+    EXPECT_EQ(&eigen->getValidierung()->getReferenzierteFeldIdentifier("/Verein/R001"),
+              &wert<const std::set<const RtInternalIdentifier*>&>(
+                  *vereinRegel, MetaRegel::KEY_ReferenzierteFeldIdentifierIntern));
+}
+
 TEST_F(MetaDatenartVZAppTest, LookupKeysCheckTheirParameter) {
     const std::vector<std::pair<std::string, std::string>> faelle = {
         {"MetaFeld", "Feldpfad"},
