@@ -23,8 +23,10 @@
 //   ~<path>   a transformation that replaces the content of the elements path matches
 //   %<flags>  E: read the bytes as UTF-8; C: parse again with the same context; V: the shortcuts
 //
-// Every range of every result, its sub-results included, must lie inside the document, and so
-// must every replacement inside the transformed text.
+// Every range of every result, its sub-results included, must lie inside the document: an
+// element's range runs from the '<' of its start tag to the '>' of its end tag and holds its
+// content, an attribute's value stands between two equal quotes. Every replacement must lie inside
+// the transformed text, and a transformation that replaced nothing must copy the document whole.
 
 namespace {
 
@@ -89,17 +91,41 @@ void liesKopf(std::string_view kopf, Lauf& lauf) {
     }
 }
 
+bool istAnfuehrung(char c) {
+    return c == '"' || c == '\'';
+}
+
+// An attribute's element range is empty; its value must stand between the quotes of its tag.
+void pruefeTreffer(const XmlRange& inhalt, const XmlRange& element, std::string_view dokument) {
+    pruefeInnen(element, dokument, "an element lies outside the document");
+    const char* ende = dokument.data() + dokument.size();
+    if (element.length == 0) {
+        const char* schluss = inhalt.data + inhalt.length;
+        if (inhalt.data == dokument.data() || schluss == ende || !istAnfuehrung(inhalt.data[-1]) ||
+            *schluss != inhalt.data[-1]) {
+            fuzz::verstoss("an attribute value does not stand between its quotes");
+        }
+        return;
+    }
+    if (element.data[0] != '<' || element.data[element.length - 1] != '>') {
+        fuzz::verstoss("an element range does not run from its start tag to its end tag");
+    }
+    if (inhalt.data < element.data || inhalt.data + inhalt.length > element.data + element.length) {
+        fuzz::verstoss("an element's content lies outside the element");
+    }
+}
+
 void pruefeErgebnis(const XmlResultSet& ergebnis, const std::vector<XPathQuery>& anfragen,
                     std::string_view dokument) {
     for (std::size_t i = 0; i < anfragen.size(); ++i) {
-        for (const XmlRange& r : ergebnis.getRanges(i)) {
-            pruefeInnen(r, dokument, "a match lies outside the document");
-        }
-        for (std::size_t m = 0; m < ergebnis.getMatchCount(i); ++m) {
+        const std::vector<XmlRange> treffer = ergebnis.getRanges(i);
+        for (std::size_t m = 0; m < treffer.size(); ++m) {
+            pruefeInnen(treffer[m], dokument, "a match lies outside the document");
             XmlRange element;
-            if (ergebnis.getElementRange(i, m, element.data, element.length)) {
-                pruefeInnen(element, dokument, "an element lies outside the document");
+            if (!ergebnis.getElementRange(i, m, element.data, element.length)) {
+                fuzz::verstoss("a match has no element range");
             }
+            pruefeTreffer(treffer[m], element, dokument);
         }
         try {
             ergebnis.getValue(i);
@@ -137,12 +163,17 @@ void transformiere(const Lauf& lauf) {
         parseAndTransformXml(lauf.dokument.data(), lauf.dokument.size(), lauf.root, registry,
                              &ausgabe, lauf.stopPath, nullptr, lauf.utf8 ? "UTF-8" : "");
     pruefeErgebnis(ergebnis, lauf.root.getChildren(), lauf.dokument);
+    bool ersetzt = false;
     for (std::size_t i = 0; i < lauf.transformationen.size(); ++i) {
         for (const auto& [position, laenge] : registry.getReplacements(i)) {
             if (position > ausgabe.size() || laenge > ausgabe.size() - position) {
                 fuzz::verstoss("a replacement lies outside the transformed text");
             }
+            ersetzt = true;
         }
+    }
+    if (!ergebnis.hasError() && !ersetzt && ausgabe != lauf.dokument) {
+        fuzz::verstoss("a transformation that replaced nothing changed the document");
     }
 }
 
