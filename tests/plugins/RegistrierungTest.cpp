@@ -170,6 +170,14 @@ TEST(Modulgrenze, ExportsExactlyTheSixFunctions) {
                                             "varo_plugin_get_select_listservice_qdm"}));
 }
 
+// A thread-local object with a destructor makes the C library keep the module mapped after the
+// host unloads it, with its constants alive, until every thread that touched it has ended.
+TEST(Modulgrenze, RegistersNoDestructorForTheEndOfAThread) {
+    for (const std::string& zeile : ausgabe("nm -D --undefined-only --format=posix " + kModul)) {
+        EXPECT_EQ(zeile.rfind("__cxa_thread_atexit", 0), std::string::npos) << zeile;
+    }
+}
+
 TEST(Modulgrenze, ImportsOnlyTheHostLibraryOfOurs) {
     const std::vector<std::string> system{"libxerces-c", "libz.so",  "libpcre2-8", "libstdc++",
                                           "libm.so",     "libgcc_s", "libc.so",    "ld-linux",

@@ -53,23 +53,22 @@ private:
 }  // namespace
 
 DatumMuster::DatumMuster(const std::string& muster)
-    : regex(buildPatternRegex(muster)),
+    : text(muster),
+      regex(buildPatternRegex(muster)),
       buchstaben(getPartLetters(muster)),
       literale(getLiteralChars(muster)) {}
 
 const DatumMuster& DatumMuster::fuer(const std::string& muster) {
     // Most callers read many values of one pattern in a row: the last pattern of a thread is
-    // found again without taking the lock.
-    thread_local std::string letzterText;
+    // found again without taking the lock. The thread keeps only a pointer: a thread-local with
+    // a destructor would keep the module loaded after the host unloads it.
     thread_local const DatumMuster* letztes = nullptr;
-    if (letztes != nullptr && letzterText == muster) {
+    if (letztes != nullptr && letztes->text == muster) {
         return *letztes;
     }
     static MusterCache cache;
-    const DatumMuster& gefunden = cache.fuer(muster);
-    letzterText = muster;
-    letztes = &gefunden;
-    return gefunden;
+    letztes = &cache.fuer(muster);
+    return *letztes;
 }
 
 std::vector<char> getLiteralChars(const std::string& muster) {

@@ -10,7 +10,7 @@ namespace talvekrules_42_0 {
 /// A date pattern of the letters d, M, y, H, m, s prepared for reading values: its regular
 /// expression, its part letters in the order they appear and its literal characters. Built once
 /// per pattern text and then shared: DatumMuster::fuer hands out the one instance of a pattern,
-/// which lives until the program ends. Read-only; any thread may use it.
+/// which lives until the library holding it is unloaded. Read-only; any thread may use it.
 class DatumMuster {
 public:
     explicit DatumMuster(const std::string& muster);
@@ -26,6 +26,7 @@ public:
     const std::vector<char>& getLiterale() const { return literale; }
 
 private:
+    std::string text;
     Regex regex;
     std::vector<char> buchstaben;
     std::vector<char> literale;
