@@ -75,7 +75,8 @@ std::string takeRight(std::string& text, std::size_t n);
 // Searches and affixes, on bytes. An empty affix is always found.
 bool startsWith(std::string_view text, std::string_view prefix);
 bool endsWith(std::string_view text, std::string_view suffix);
-/// endsWith, for a suffix shorter than the text.
+/// endsWith, for a suffix shorter than the text. The end is tested directly, not found by a
+/// search for non-overlapping occurrences, so "aaa" ends with "aa".
 bool endsWithLonger(std::string_view text, std::string_view suffix);
 bool contains(std::string_view text, std::string_view search);
 std::size_t countChar(std::string_view text, char byte);
