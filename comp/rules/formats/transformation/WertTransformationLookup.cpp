@@ -70,7 +70,7 @@ void pruefeKonvertierungsart(const WertTransformation& transformation,
     if (transformation.getErlaubteKonvertierungsarten().count(art) == 0) {
         throw std::runtime_error("Die Konvertierungsart '" +
                                  konvertierungsartToString(konvertierung.getArt()) +
-                                 "' wird fuer das Feld '" + feldName + "' nicht unterstuetzt");
+                                 "' wird fuer das Feld '" + feldName + "' nicht unterstuetzt\n");
     }
 }
 

@@ -53,7 +53,7 @@ TEST(WertTransformation, NichtErlaubteArtWirdAbgewiesen) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
                      "Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Quelle' nicht "
-                     "unterstuetzt");
+                     "unterstuetzt\n");
     }
     const Konvertierung konstante(K::KONSTANTE_ZUORDNUNG, "fest", false);
     EXPECT_EQ(
