@@ -287,6 +287,28 @@ TEST_F(MetaFeldTest, TransformsValuesIntoATargetField) {
                                  std::string(), false});
               }),
               "Die Konvertierungsart 'Unsinn' wird nicht unterstuetzt.");
+    // An empty result is refused even by a target that takes empty values.
+    const IMetaFeld* anschrift = &muster.feld("/Spenden/Spender/Anschrift");
+    ASSERT_TRUE(boost::any_cast<bool>(
+        anschrift->getWertParams(MetaFeld::KEY_Validierung, {std::string()})));
+    EXPECT_EQ(meldung([&] {
+                  transformiere({std::string("1,00"), anschrift, std::string("KONSTANTE_ZUORDNUNG"),
+                                 std::string(), false});
+              }),
+              "Der Wert '' ist fuer das Zielfeld '/Spenden/Spender/Anschrift' nicht gueltig.");
+}
+
+TEST_F(MetaFeldTest, ATaxNumberSourceIsTakenWithoutCheckingTheTarget) {
+    const VordefiniertParameter finanzamt{0, 0, "Bundesfinanzamtsnummer"};
+    const auto root = mitKontoTyp(finanzamt);
+    const IMetaFeld* mitglieder = root->getFeldNachPfad("/Verein/Mitglieder");
+    const auto ergebnis = root->getFeldNachPfad("/Verein/Konto")
+                              ->getWertParams(MetaFeld::KEY_WertTransformation,
+                                              {std::string("F12"), mitglieder, std::string("NONE"),
+                                               std::string(), false});
+    EXPECT_EQ(boost::any_cast<std::string>(ergebnis), "F12");
+    EXPECT_THROW(mitglieder->getWertParams(MetaFeld::KEY_Validierung, {std::string("F12")}),
+                 std::runtime_error);
 }
 
 }  // namespace

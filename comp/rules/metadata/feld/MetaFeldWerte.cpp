@@ -93,6 +93,7 @@ int MetaFeld::getDarstellungsLaenge(const DarstellungsInformation& display,
     const auto info = erzeugeKonvertierungsInformation(&display);
     const bool maximal = key == KEY_MaxLaenge;
     if (feldtyp_ == "Ja") {
+        // The yes format answers its own length as an int, so it is read as one.
         return info->getWertWahr() == "null" ? boost::any_cast<int>(getWert(key))
                                              : StringUtil::utf8Length(info->getWertWahr());
     }
