@@ -70,7 +70,8 @@ public:
     void setNow();
     /// "HH:MM:SS".
     std::string toString() const;
-    /// Replaces %H %I %M %p %r %R %S %T %X, in this order; there is no escape for '%'.
+    /// Replaces %H %I %M %p %r %R %S %T %X, in this order; there is no escape for '%'. %p is
+    /// "am" before noon and "pm" from noon on, as on any 12-hour clock: 12:30 is pm, 00:30 am.
     std::string format(const std::string& pattern) const;
     /// "H:M:S", the hour being the last two characters before the minute; the millisecond
     /// becomes 0. Throws boost::bad_lexical_cast for a field that is no integer and then leaves
