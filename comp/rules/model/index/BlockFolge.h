@@ -17,14 +17,39 @@ class BlockFolge {
 public:
     static constexpr std::size_t kBlockGroesse = std::size_t{1} << BlockBits;
 
+    BlockFolge() = default;
+    /// The copy's blocks are reserved in full as well, so that its elements stay put too.
+    BlockFolge(const BlockFolge& andere) : anzahl_(andere.anzahl_) {
+        bloecke_.reserve(andere.bloecke_.size());
+        for (const std::vector<T>& block : andere.bloecke_) {
+            bloecke_.push_back(leererBlock());
+            bloecke_.back().assign(block.begin(), block.end());
+        }
+    }
+    BlockFolge(BlockFolge&&) noexcept = default;
+    BlockFolge& operator=(const BlockFolge& andere) {
+        if (this != &andere) {
+            *this = BlockFolge(andere);
+        }
+        return *this;
+    }
+    BlockFolge& operator=(BlockFolge&&) noexcept = default;
+    ~BlockFolge() = default;
+
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        if (anzahl_ == bloecke_.size() * kBlockGroesse) {
-            bloecke_.emplace_back().reserve(kBlockGroesse);
+        if (anzahl_ < bloecke_.size() * kBlockGroesse) {
+            T& neu = bloecke_.back().emplace_back(std::forward<Args>(args)...);
+            ++anzahl_;
+            return neu;
         }
-        T& neu = bloecke_.back().emplace_back(std::forward<Args>(args)...);
+        // A new block joins only with its first element in place, so that a failure leaves
+        // the sequence as it was.
+        std::vector<T> block = leererBlock();
+        block.emplace_back(std::forward<Args>(args)...);
+        bloecke_.push_back(std::move(block));
         ++anzahl_;
-        return neu;
+        return bloecke_.back().back();
     }
     void push_back(T&& wert) { emplace_back(std::move(wert)); }
 
@@ -55,6 +80,12 @@ public:
     bool empty() const { return anzahl_ == 0; }
 
 private:
+    static std::vector<T> leererBlock() {
+        std::vector<T> block;
+        block.reserve(kBlockGroesse);
+        return block;
+    }
+
     // Each block is reserved to its full size once, so its elements stay where they are.
     std::vector<std::vector<T>> bloecke_;
     std::size_t anzahl_ = 0;

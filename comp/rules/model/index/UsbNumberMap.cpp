@@ -35,15 +35,15 @@ UsbNumberMap::UsbNumberMap(const IMetaDataValidierung* meta)
 
 // The values of one field usually come together, so the last name answers most calls.
 UsbNumberMap::Feldart& UsbNumberMap::feldart(const std::string& name) const {
-    if (letzteFeldart_ != nullptr && *letzterName_ == name) {
-        return *letzteFeldart_;
+    if (letzte_.art != nullptr && *letzte_.name == name) {
+        return *letzte_.art;
     }
     auto it = feldarten_.find(name);
     if (it == feldarten_.end()) {
         it = feldarten_.emplace(name, Feldart{meta_->getMaxUsb(name) == USB_KEINE, {}}).first;
     }
-    letzterName_ = &it->first;
-    letzteFeldart_ = &it->second;
+    letzte_.name = &it->first;
+    letzte_.art = &it->second;
     return it->second;
 }
 

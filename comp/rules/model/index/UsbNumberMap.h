@@ -79,9 +79,26 @@ private:
     bool incomplete_ = false;
     const IMetaDataValidierung* meta_;
     mutable std::string schluesselPuffer_;
+    /// The entry of feldarten_ asked for last. A copy starts without one, since it would point
+    /// into the other map's entries.
+    struct LetzteFeldart {
+        const std::string* name = nullptr;  // a key of feldarten_
+        Feldart* art = nullptr;
+
+        LetzteFeldart() = default;
+        LetzteFeldart(const LetzteFeldart& /*andere*/) {}
+        LetzteFeldart& operator=(const LetzteFeldart& andere) {
+            if (this != &andere) {
+                name = nullptr;
+                art = nullptr;
+            }
+            return *this;
+        }
+        ~LetzteFeldart() = default;
+    };
+
     mutable std::unordered_map<std::string, Feldart> feldarten_;
-    mutable const std::string* letzterName_ = nullptr;  // a key of feldarten_
-    mutable Feldart* letzteFeldart_ = nullptr;
+    mutable LetzteFeldart letzte_;
 };
 
 }  // namespace talvekrules_42_0

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "rules/model/index/UsbNumberMap.h"
@@ -49,6 +51,19 @@ TEST(UsbNumberMapGlobal, NoneAndAnyAndFieldsWithoutSubAreasPassUnchanged) {
     EXPECT_EQ(map.assignNumber(id("Fremd", 5)), 5);
     EXPECT_TRUE(map.getNumberMap().empty());
     EXPECT_EQ(map.assignNumber(id("F", 5)), 1);  // the next name is asked afresh
+}
+
+// The map remembers the field it was asked about last; a copy must not remember the
+// original's, which is gone with it (the address sanitizer shows the fault).
+TEST(UsbNumberMapGlobal, ACopyOutlivesItsOriginal) {
+    const FakeMetaDaten meta = globaleDaten();
+    auto original = std::make_unique<UsbNumberMap>(&meta);
+    EXPECT_EQ(original->assignNumber(id("F", 7)), 1);
+    UsbNumberMap kopie(*original);
+    original.reset();
+    EXPECT_EQ(kopie.assignNumber(id("F", 3)), 2);
+    EXPECT_EQ(kopie.getOriginalNumber(id("F", 1)), 7);
+    EXPECT_EQ(kopie.assignNumber(id("O", 5)), 5);
 }
 
 TEST(UsbNumberMapGlobal, ExplicitNumbersComeFirst) {
