@@ -65,7 +65,12 @@ TEST_F(MetaDatenartVZAppTest, PublishesTheKeysOfATargetDataType) {
     records.datenart.zuordnungsSchluesselSichtbar = 1;
     EXPECT_EQ(records.baue(&muster.cache())->getSchluessel().size(), 44u);
     records.datenart.istQuellDatenart = 1;
-    EXPECT_EQ(records.baue(&muster.cache())->getSchluessel().size(), 46u);
+    const auto alsQuelle = records.baue(&muster.cache());
+    EXPECT_EQ(alsQuelle->getSchluessel().size(), 46u);
+    EXPECT_TRUE(alsQuelle->getValidierung()->istQuellDatenart());
+    // Without assignment data the guarded keys still refuse.
+    EXPECT_THROW(alsQuelle->getWert(Root::KEY_ZuordnungReferenzierteQuellfelder),
+                 std::runtime_error);
 }
 
 TEST_F(MetaDatenartVZAppTest, KeysWithParametersRefuseGetWert) {
