@@ -44,7 +44,9 @@ public:
     /// The allowed characters; empty until set.
     virtual const Zeichensatz& getZeichensatz() const = 0;
 
-    /// The unique names of the sub-area index fields; empty when there are none.
+    /// The sub-area index fields, each named by the last segment of its path; empty when there
+    /// are none. The formal check compares these names with unique names, so a procedure gives
+    /// such a field a unique name equal to its last path segment.
     virtual const std::vector<std::string>& getUsbIndexFelder() const = 0;
     /// The point in time towards which dates without a year are completed.
     virtual const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const = 0;
