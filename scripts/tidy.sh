@@ -50,7 +50,8 @@ fi
 # would let it pass as a warning.
 sed -i 's/\x1b\[[0-9;]*m//g' "$report"
 finding='^[^ ]+:[0-9]+:[0-9]+: (warning|error):'
-findings=$(grep -cE "$finding" "$report" || true)
+# A header's finding comes once for each source that includes it.
+findings=$({ grep -E "$finding" "$report" || true; } | sort -u | wc -l)
 if ((status != 0 || findings != 0)); then
     grep -E -A3 "$finding" "$report" >&2 || cat "$report" >&2
     echo "clang-tidy: $findings findings" >&2
