@@ -224,7 +224,8 @@ TEST_F(MetaDatenartVZAppTest, ATableBackedFieldNeedsItsTable) {
     EXPECT_THROW(records.baue(&leer), std::out_of_range);
 }
 
-class Zaehler : public IXMLReader {
+template <class Basis>
+class Zaehler : public Basis {
 public:
     explicit Zaehler(int& geloescht) : geloescht_(geloescht) {}
     ~Zaehler() override { ++geloescht_; }
@@ -233,19 +234,24 @@ private:
     int& geloescht_;
 };
 
-TEST_F(MetaDatenartVZAppTest, OwnsItsReader) {
+TEST_F(MetaDatenartVZAppTest, OwnsItsReaderAndWriter) {
     int geloescht = 0;
+    int schreiberGeloescht = 0;
     {
         Musterrecords records;
         auto eigen = records.baue(&muster.cache());
-        const auto* erster = new Zaehler(geloescht);
+        const auto* erster = new Zaehler<IXMLReader>(geloescht);
         eigen->setXMLReader(erster);
         eigen->setXMLReader(erster);
         EXPECT_EQ(wert<const IXMLReader*>(*eigen, Root::KEY_XMLReader), erster);
-        eigen->setXMLReader(new Zaehler(geloescht));
+        eigen->setXMLReader(new Zaehler<IXMLReader>(geloescht));
         EXPECT_EQ(geloescht, 1);
+        const auto* schreiber = new Zaehler<IXMLWriter>(schreiberGeloescht);
+        eigen->setXMLWriter(schreiber);
+        EXPECT_EQ(wert<const IXMLWriter*>(*eigen, Root::KEY_XMLWriter), schreiber);
     }
     EXPECT_EQ(geloescht, 2);
+    EXPECT_EQ(schreiberGeloescht, 1);
 }
 
 TEST_F(MetaDatenartVZAppTest, AnswersValueAssignmentsAndGroupNames) {
