@@ -1,5 +1,6 @@
 #include "rules/evaluation/check/FeldWerteIteratorWrapper.h"
 
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 
@@ -7,8 +8,10 @@ namespace talvekrules_42_0 {
 
 namespace {
 
+// In the classic locale: a host's locale that groups digits would cut the address into groups.
 std::string alsAdresse(const void* zeiger) {
     std::ostringstream text;
+    text.imbue(std::locale::classic());
     text << zeiger;
     return text.str();
 }

@@ -1,3 +1,4 @@
+#include <locale>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,29 @@ TEST(FeldWerteIteratorWrapperTest, TracesTheWalkAndRefusesToReadPastItsEnd) {
     EXPECT_THAT(logger.spuren[2], HasSubstr(" wird weitergeschaltet."));
     ASSERT_EQ(logger.fehler.size(), 1u);
     EXPECT_THAT(logger.fehler[0], HasSubstr("iterator ist nicht gueltig."));
+}
+
+/// Groups digits by threes with a point, as a host's German locale may.
+struct Tausendergruppen : std::numpunct<char> {
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(FeldWerteIteratorWrapperTest, WritesAddressesAlikeWhateverTheHostsLocale) {
+    DatenImpl daten;
+    setze(daten, id("/Verein/Name", {1, 1}), "V");
+    AufzeichnenderLogger logger;
+    const std::locale vorher =
+        std::locale::global(std::locale(std::locale::classic(), new Tausendergruppen));
+    {
+        FeldWerteIteratorWrapper werte(&logger, daten.getIterator());
+        werte.current();
+    }
+    std::locale::global(vorher);
+    ASSERT_EQ(logger.spuren.size(), 2u);
+    EXPECT_THAT(logger.spuren[0], ::testing::MatchesRegex(".*@0x[0-9a-f]+"));
+    EXPECT_THAT(logger.spuren[1],
+                ::testing::MatchesRegex(".*@0x[0-9a-f]+ liefert <0x[0-9a-f]+>\\."));
 }
 
 void fuelleSpenden(IDaten& daten, int spender) {
