@@ -34,6 +34,12 @@ public:
     /// Orders by time point; an unknown part counts as late as it can be. A value that gives no
     /// time point throws the parser's exception.
     int compare(const std::string& a, const std::string& b) const final;
+
+    /// The pattern of one date. The reference lives as long as the format.
+    virtual const std::string& getMuster() const;
+    /// The placeholder that the messages of this format carry.
+    virtual const char* getFormatPlatzhalter() const;
+    // Further virtual operations go below, so that the two above keep their slots.
     /// The time point by which compare orders a value: compare(a, b) is
     /// vergleicheZeitpunkte(getVergleichszeitpunkt(a), getVergleichszeitpunkt(b)), so that a sort
     /// may read each value once. Throws as compare does for the value.
@@ -41,11 +47,6 @@ public:
     /// -1, 0 or 1 as a lies before, at or after b.
     static int vergleicheZeitpunkte(const boost::posix_time::ptime& a,
                                     const boost::posix_time::ptime& b);
-
-    /// The pattern of one date. The reference lives as long as the format.
-    virtual const std::string& getMuster() const;
-    /// The placeholder that the messages of this format carry.
-    virtual const char* getFormatPlatzhalter() const;
 
     bool isTeilBekannt() const { return teilBekanntArt_ != 0; }
     /// The pattern as messages show it: day letters TT, month letters MM, each year letter J.

@@ -23,10 +23,10 @@ public:
     int getFormatArt() const override;
     std::string convert(const std::string& wert, const KonvertierungsInformation* info,
                         bool zurOberflaeche, const IDefdatenSteuernummer* defdaten) const override;
+    const char* getFormatPlatzhalter() const override;
     /// The start date's: ranges compare by their start dates alone, and callers rely on ranges
     /// with one start being equal.
     boost::posix_time::ptime getVergleichszeitpunkt(const std::string& wert) const override;
-    const char* getFormatPlatzhalter() const override;
 
     /// The reference lives as long as the format.
     const std::string& getTrenner() const { return trenner_; }

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,6 +8,7 @@
 
 #include "rules/api/logging/ILogger.h"
 #include "rules/formats/datum/FormatDefinitionDatum.h"
+#include "rules/formats/datum/FormatDefinitionDatumBereich.h"
 #include "rules/model/logging/ValidationLogger.h"
 #include "support/formats/FormatFall.h"
 #include "support/formats/FormatTestUmgebung.h"
@@ -157,6 +160,30 @@ TEST(DatumFormat, VergleichszeitpunkteOrdnenWieCompare) {
     EXPECT_THROW(format.getVergleichszeitpunkt("32.01.2020"), std::exception);
     EXPECT_THROW(format.compare("01.01.2020", "32.01.2020"), std::exception);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+/// The slot of a virtual operation in its class's table. In the C++ ABI of x86-64 a pointer to
+/// a virtual member holds one plus the slot's offset in the table.
+template <class Operation>
+std::ptrdiff_t slot(Operation operation) {
+    struct {
+        std::ptrdiff_t zeiger;
+        std::ptrdiff_t anpassung;
+    } roh{};
+    static_assert(sizeof(Operation) == sizeof(roh));
+    std::memcpy(&roh, &operation, sizeof(roh));
+    return (roh.zeiger - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+// Generated code calls the date formats through their tables: the two operations that the
+// date format adds follow those of every format, and nothing comes between.
+TEST(DatumFormat, BehaeltDiePlaetzeSeinerOperationen) {
+    const std::ptrdiff_t vergleich = slot(&IFormatDefinition::compare);
+    EXPECT_EQ(slot(&FormatDefinitionDatum::getMuster), vergleich + 1);
+    EXPECT_EQ(slot(&FormatDefinitionDatum::getFormatPlatzhalter), vergleich + 2);
+    EXPECT_EQ(slot(&FormatDefinitionDatumBereich::getFormatPlatzhalter), vergleich + 2);
+}
+#endif
 
 TEST(DatumFormat, OhneDarstellungUnveraendert) {
     const FormatDefinitionDatum format(datum("dd.MM.yyyy"));
