@@ -25,8 +25,9 @@
 //
 // Every range of every result, its sub-results included, must lie inside the document: an
 // element's range runs from the '<' of its start tag to the '>' of its end tag and holds its
-// content, an attribute's value stands between two equal quotes. Every replacement must lie inside
-// the transformed text, and a transformation that replaced nothing must copy the document whole.
+// content, an attribute's value stands between two equal quotes. A request has no more result
+// groups than matches and one. Every replacement must lie inside the transformed text, and a
+// transformation that replaced nothing must copy the document whole.
 
 namespace {
 
@@ -133,7 +134,12 @@ void pruefeErgebnis(const XmlResultSet& ergebnis, const std::vector<XPathQuery>&
         } catch (const XmlResultSet::ParseException&) {
         }
         ergebnis.getNamespaceDeclarations(i);
-        for (const XmlResultSet& unter : ergebnis.getSubResults(i)) {
+        const std::vector<XmlResultSet> gruppen = ergebnis.getSubResults(i);
+        // One group per match, and one more for the child matches after the last one recorded.
+        if (gruppen.size() > treffer.size() + 1) {
+            fuzz::verstoss("a request has more result groups than matches and one");
+        }
+        for (const XmlResultSet& unter : gruppen) {
             pruefeErgebnis(unter, anfragen[i].getChildren(), dokument);
         }
     }
