@@ -18,11 +18,12 @@ void AkzeptierteWerte::ordne() {
     verworfen.assign(werte.size(), false);
     // Equal identifiers stand together, the earliest first: the merge is stable.
     std::size_t behalten = 0;
-    for (std::size_t i = 0; i < ordnung.size(); ++i) {
-        if (behalten > 0 && !kleiner(ordnung[behalten - 1], ordnung[i])) {
-            verworfen[ordnung[i]] = true;
+    // A kept position is written at or before the one being read, which the loop has copied.
+    for (const std::uint32_t position : ordnung) {
+        if (behalten > 0 && !kleiner(ordnung[behalten - 1], position)) {
+            verworfen[position] = true;
         } else {
-            ordnung[behalten++] = ordnung[i];
+            ordnung[behalten++] = position;
         }
     }
     ordnung.resize(behalten);
