@@ -131,6 +131,7 @@ void CheckCommand::ergaenzeGruppen(Pruefdurchlauf& lauf) {
         }
     });
     std::vector<AkzeptierteWerte::Wert> neue;
+    neue.reserve(gruppen.size());
     for (const RtInternalIdentifier& gruppe : gruppen) {
         neue.push_back({gruppe, "X", "X", false});
     }
