@@ -684,6 +684,19 @@ protected:
                             const IterationInterval& intervall, Zeilenmenge& gleiche,
                             Zeilenmenge& unbestimmte) const;
 
+    /// Narrows one template's range for aggregiere and marks the combiner where that leaves
+    /// values unknown. False when the aggregation is undetermined: under a set level mask, a
+    /// sub-area range over a field the data did not mark, or instances the index misses.
+    template <typename In, typename Out>
+    bool grenzeAggregationEin(FieldInstanceIterator& it, Combiner<In, Out>& combiner,
+                              const IFormatDefinition* format, bool pruefeVollstaendigkeit) const;
+    /// Feeds the value of each instance of `it`, read by `quelle`, to the combiner and counts it
+    /// in `gezaehlt`. False at the first instance that is not usable.
+    template <typename In, typename Out>
+    bool sammleWerte(const FieldInstanceIterator& it, Combiner<In, Out>& combiner,
+                     const IFormatDefinition* format, const RuntimeController& quelle,
+                     int& gezaehlt) const;
+
     const IMetaDataValidierung& getMetaDaten() const { return *metaDaten; }
     const ValidierungsModus& getModus() const { return *modus; }
     const boost::posix_time::ptime& getHeute() const { return heute; }

@@ -69,49 +69,63 @@ template <typename In, typename Out>
 Out RuntimeController::aggregiere(const IterationState& state, const Vorlagen& templates,
                                   Combiner<In, Out>&& combiner, const RuntimeController& quelle,
                                   bool pruefeVollstaendigkeit) const {
-    const bool mitMaske = isMaskSet(ebenenMaske);
-    const bool mitEltern = !metaDaten->isFeldnamenEindeutig();
     bool force = false;
     for (const IdentifierTemplate& t : templates) {
         FieldInstanceIterator it(t, state);
-        const int kombinationen = it.getCombinationCount();
+        const int kombinationen = it.getCombinationCount();  // of the range before narrowing
         const IFormatDefinition* format = metaDaten->getFormatDefinition(it.getName());
-        if (it.isUsbRange() && it.limitUsbLevel(*index)) {
-            // Sub-areas beyond the registered ones are known to be absent only for a field that
-            // the data marked.
-            const FieldInstanceIndex::InstanceEntry* eintrag = index->findFieldEntry(it.getName());
-            if (mitMaske && (eintrag == nullptr || !eintrag->markiert)) {
-                return combiner.leeresErgebnis();
-            }
-            combiner.markiereUnbestimmt(format);
-        }
-        if (begrenzeEbenen(it, true)) {
-            combiner.markiereUnbestimmt(format);
-        }
-        force = force || t.isUncertain();
-        if (pruefeVollstaendigkeit) {
-            it.useIndexTupleRegistry(*index);
-            if (mitMaske && it.hasMissingInstances(*index, mitEltern)) {
-                return combiner.leeresErgebnis();
-            }
-        }
         int gezaehlt = 0;
-        const bool verwendbar = besucheInstanzen(it, [&](const RtInternalIdentifier& id) {
-            if (!istVerwendbar(id, false)) {
-                return false;
-            }
-            combiner.add(wertVon<In>(quelle, id), format, true);
-            ++gezaehlt;
-            return true;
-        });
-        if (!verwendbar) {
+        if (!grenzeAggregationEin(it, combiner, format, pruefeVollstaendigkeit) ||
+            !sammleWerte(it, combiner, format, quelle, gezaehlt)) {
             return combiner.leeresErgebnis();
         }
         if (pruefeVollstaendigkeit && gezaehlt < kombinationen) {
             combiner.markiereUnbestimmt(format);  // the registry skipped absent combinations
         }
+        force = force || t.isUncertain();
     }
     return combiner.getErgebnis(force);
+}
+
+template <typename In, typename Out>
+bool RuntimeController::grenzeAggregationEin(FieldInstanceIterator& it, Combiner<In, Out>& combiner,
+                                             const IFormatDefinition* format,
+                                             bool pruefeVollstaendigkeit) const {
+    const bool mitMaske = isMaskSet(ebenenMaske);
+    if (it.isUsbRange() && it.limitUsbLevel(*index)) {
+        // Sub-areas beyond the registered ones are known to be absent only for a field that
+        // the data marked.
+        const FieldInstanceIndex::InstanceEntry* eintrag = index->findFieldEntry(it.getName());
+        if (mitMaske && (eintrag == nullptr || !eintrag->markiert)) {
+            return false;
+        }
+        combiner.markiereUnbestimmt(format);
+    }
+    if (begrenzeEbenen(it, true)) {
+        combiner.markiereUnbestimmt(format);
+    }
+    if (pruefeVollstaendigkeit) {
+        it.useIndexTupleRegistry(*index);
+        const bool mitEltern = !metaDaten->isFeldnamenEindeutig();
+        if (mitMaske && it.hasMissingInstances(*index, mitEltern)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename In, typename Out>
+bool RuntimeController::sammleWerte(const FieldInstanceIterator& it, Combiner<In, Out>& combiner,
+                                    const IFormatDefinition* format,
+                                    const RuntimeController& quelle, int& gezaehlt) const {
+    return besucheInstanzen(it, [&](const RtInternalIdentifier& id) {
+        if (!istVerwendbar(id, false)) {
+            return false;
+        }
+        combiner.add(wertVon<In>(quelle, id), format, true);
+        ++gezaehlt;
+        return true;
+    });
 }
 
 template ZABRationalNumber RuntimeController::aggregiere(
