@@ -60,7 +60,7 @@ Zeilenschluessel zeilenSchluessel(const Controller& controller, const IMetaDataV
             continue;
         }
         const RationalNumber zahl = controller.getZahl(id).getWert();
-        if (!(zahl == zahl)) {
+        if (zahl.isWertUngueltig()) {
             return Zeilenschluessel();  // an invalid number equals nothing
         }
         // A zero keeps its denominator ("0,00" is 0/100), so it is keyed by its value alone.
