@@ -50,7 +50,7 @@ void DataGroupNodeComparator::sortiere(std::vector<DataGroupNode>& instanzen) co
                     // Left to compare, which throws it where the order needs this value.
                 }
             }
-            werte.push_back(std::move(wert));
+            werte.push_back(wert);
         }
     }
     // The order of operator(), which is strict, over positions, so that std::sort moves numbers
