@@ -133,6 +133,7 @@ bool istAnnehmbar(const std::set<RtInternalIdentifier>& anfrage) {
 std::set<const IIdentifier*> externePflichtfelder(const std::set<RtInternalIdentifier>& intern,
                                                   const IMetaDataValidierung& meta) {
     std::vector<std::unique_ptr<IIdentifier>> erzeugt;
+    erzeugt.reserve(intern.size());
     for (const RtInternalIdentifier& id : intern) {
         erzeugt.push_back(
             std::make_unique<RtExternalIdentifier>(std::string(meta.getPfadName(id.getName())),
