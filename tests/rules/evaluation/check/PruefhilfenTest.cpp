@@ -127,6 +127,7 @@ TEST(CheckCommandThreadsTest, OneMetadataServesChecksOnSeveralThreads) {
 
     std::vector<std::multiset<Meldung>> ergebnisse(4);
     std::vector<std::thread> threads;
+    threads.reserve(ergebnisse.size());
     for (auto& ergebnis : ergebnisse) {
         threads.emplace_back(pruefe, std::ref(ergebnis));
     }
