@@ -67,8 +67,10 @@ std::string datum(const ZABDate& d) {
 /// (nullptr for an empty row).
 class RuntimeControllerAggregationTest : public RuntimeControllerTest {
 protected:
-    void neueDaten(std::vector<const char*> betraege, std::vector<const char*> termine = {},
-                   std::vector<const char*> anschrift = {}, std::vector<const char*> namen = {}) {
+    void neueDaten(const std::vector<const char*>& betraege,
+                   const std::vector<const char*>& termine = {},
+                   const std::vector<const char*>& anschrift = {},
+                   const std::vector<const char*>& namen = {}) {
         daten = DatenImpl();
         setze(daten, id("/Spenden/Nummer", {1, 1}, 1), "1");
         setze(daten, id("/Spenden/Spender/Name", {1, 1, 1}, 1), "Anna");
