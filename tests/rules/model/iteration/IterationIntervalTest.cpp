@@ -208,6 +208,51 @@ protected:
         return alle;
     }
 
+    /// Adds up to eleven tuples that reach a step beyond the bounds, some one level deeper.
+    void ergaenzeRanddaten(Fall& f) {
+        const int positionen = static_cast<int>(f.lower.size());
+        for (int n = static_cast<int>(zufall() % 12); n > 0; --n) {
+            V t;
+            for (int p = 0; p < positionen + static_cast<int>(zufall() % 2); ++p) {
+                const int unten = p < positionen ? std::max(f.lower[p], 1) - 1 : 1;
+                const int oben = p < positionen ? std::max(f.upper[p], 1) + 2 : 4;
+                t.push_back(unten + static_cast<int>(zufall() % (oben - unten + 1)));
+            }
+            f.daten.push_back(t);
+        }
+    }
+
+    /// The combinations of the bounds that the prefix test admits, worked out one by one.
+    static std::vector<V> zugelassen(const Fall& f, const IndexTupleRegistry& registry,
+                                     int semantisch, int level) {
+        std::vector<V> erwartet;
+        for (const V& c : produkt(f.lower, f.upper)) {
+            if (praefixeRegistriert(c, f.lower, registry, semantisch, level)) {
+                erwartet.push_back(c);
+            }
+        }
+        return erwartet;
+    }
+
+    /// Every position that moved on from its start has its prefix registered, the semantic
+    /// level read as any; the semantic position itself is not tested.
+    static bool praefixeRegistriert(const V& c, const V& lower, const IndexTupleRegistry& registry,
+                                    int semantisch, int level) {
+        for (int p = 0; p < static_cast<int>(c.size()); ++p) {
+            if (p == semantisch || c[p] == lower[p]) {
+                continue;
+            }
+            V prefix(c.begin(), c.begin() + p + 1);
+            if (semantisch >= 0 && semantisch < p) {
+                prefix[semantisch] = INDEX_ALLE;
+            }
+            if (!registry.contains(prefix, level)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::mt19937 zufall{20261229};
 };
 
@@ -264,37 +309,12 @@ TEST_F(ZufallsIntervalle, RegistryWalksExactlyWhatThePrefixTestAdmits) {
             f.lower[semantisch] = INDEX_SEMANTISCH;
             f.upper[semantisch] = INDEX_SEMANTISCH;
         }
-        for (int n = static_cast<int>(zufall() % 12); n > 0; --n) {
-            V t;
-            for (int p = 0; p < positionen + static_cast<int>(zufall() % 2); ++p) {
-                const int unten = p < positionen ? std::max(f.lower[p], 1) - 1 : 1;
-                const int oben = p < positionen ? std::max(f.upper[p], 1) + 2 : 4;
-                t.push_back(unten + static_cast<int>(zufall() % (oben - unten + 1)));
-            }
-            f.daten.push_back(t);
-        }
+        ergaenzeRanddaten(f);
         const IndexTupleRegistry registry = registryMit(f.daten);
         IterationInterval interval(f.lower, V(f.upper), &registry, wildcard);
         interval.setFixedSemanticValue("K");
         const int level = semantisch >= 0 ? semantisch - 1 : wildcard;
-        std::vector<V> erwartet;
-        for (const V& c : produkt(f.lower, f.upper)) {
-            bool zugelassen = true;
-            for (int p = 0; p < positionen && zugelassen; ++p) {
-                if (p == semantisch || c[p] == f.lower[p]) {
-                    continue;
-                }
-                V prefix(c.begin(), c.begin() + p + 1);
-                if (semantisch >= 0 && semantisch < p) {
-                    prefix[semantisch] = INDEX_ALLE;
-                }
-                zugelassen = registry.contains(prefix, level);
-            }
-            if (zugelassen) {
-                erwartet.push_back(c);
-            }
-        }
-        ASSERT_EQ(alleIndizes(interval), erwartet)
+        ASSERT_EQ(alleIndizes(interval), zugelassen(f, registry, semantisch, level))
             << runde << " semantisch " << semantisch << " wildcard " << wildcard;
     }
 }
