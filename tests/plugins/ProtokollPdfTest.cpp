@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "plugin2/ITalvekDataProcessingService.h"
 #include "plugins/Modul.h"
+#include "support/Befehl.h"
 #include "support/TempOrdner.h"
 #include "varoapi/DruckEngine.h"
 #include "varoapi/Einstellungen.h"
@@ -27,19 +26,7 @@ namespace iface = varo::plugin2::iface;
 namespace fs = std::filesystem;
 
 using testhilfe::beispiel;
-
-/// The exit status and standard output of a shell command.
-std::pair<int, std::string> fuehreAus(const std::string& befehl) {
-    std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
-    std::string ausgabe;
-    std::array<char, 4096> puffer{};
-    std::size_t gelesen = 0;
-    while ((gelesen = fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) {
-        ausgabe.append(puffer.data(), gelesen);
-    }
-    const int status = pclose(rohr.release());
-    return {status, ausgabe};
-}
+using testhilfe::fuehreAus;
 
 std::string inAnfuehrung(const fs::path& pfad) {
     return "'" + pfad.string() + "'";

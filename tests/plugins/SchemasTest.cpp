@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 
 #include "plugin2/ISchemaResolverService.h"
 #include "plugins/Modul.h"
+#include "support/TempOrdner.h"
 #include "varoapi/PluginModul.h"
 
 namespace {
@@ -50,11 +49,6 @@ std::string holeSchema(const ISchemaResolverService& resolver, const std::string
     return text;
 }
 
-std::string leseDatei(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
-
 class SchemasTest : public testing::Test {
 protected:
     varo::host::PluginModul modul{testhilfe::kModul};
@@ -74,7 +68,8 @@ TEST_F(SchemasTest, NamesTheRootSchemaAndTheInterfaceVersion) {
 TEST_F(SchemasTest, ServesEachStoredSchemaAsItsReadableSource) {
     for (const char* name : kSchemaNamen) {
         const std::string schema = holeSchema(resolver, name);
-        EXPECT_EQ(schema, leseDatei(std::string(TALVEK_RESSOURCEN) + "/" + name)) << name;
+        EXPECT_EQ(schema, testhilfe::liesDatei(std::string(TALVEK_RESSOURCEN) + "/" + name))
+            << name;
         EXPECT_EQ(schema.rfind("<?xml", 0), 0U) << name;
         EXPECT_NE(schema.find("Version 2022.1.0.0"), std::string::npos) << name;
     }
@@ -153,7 +148,7 @@ int validiere(const ISchemaResolverService& resolver, const std::string& datensa
 }
 
 TEST_F(SchemasTest, TheSchemasAcceptTheSampleAndRefuseBrokenHeaders) {
-    const std::string beispiel = leseDatei(testhilfe::kDatensatz);
+    const std::string beispiel = testhilfe::liesDatei(testhilfe::kDatensatz);
     ASSERT_FALSE(beispiel.empty());
     EXPECT_EQ(validiere(resolver, beispiel), 0);
 

@@ -1,13 +1,10 @@
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "plugins/Modul.h"
+#include "support/Befehl.h"
 #include "support/TempOrdner.h"
 #include "varozab2/Erfolgsdokument.h"
 
@@ -19,32 +16,15 @@ struct Lauf {
     std::string fehler;
 };
 
-std::string leseDatei(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
-}
-
 /// Runs varohost with `argumente` from the folder `ordner`.
 Lauf varohost(const std::string& argumente, const std::string& ordner = "/") {
     const testhilfe::TempOrdner fehlerOrdner;
     const std::string fehlerDatei = (fehlerOrdner.get() / "stderr.txt").string();
     const std::string befehl = "cd '" + ordner + "' && '" + testhilfe::kVarohost + "' " +
                                argumente + " 2>'" + fehlerDatei + "'";
-    FILE* rohr = popen(befehl.c_str(), "r");
-    Lauf lauf{-1, {}, {}};
-    if (rohr == nullptr) {
-        ADD_FAILURE() << befehl;
-        return lauf;
-    }
-    char puffer[4096];
-    std::size_t gelesen = 0;
-    while ((gelesen = fread(puffer, 1, sizeof puffer, rohr)) > 0) {
-        lauf.ausgabe.append(puffer, gelesen);
-    }
-    const int status = pclose(rohr);
-    lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    lauf.fehler = leseDatei(fehlerDatei);
-    return lauf;
+    const auto [status, ausgabe] = testhilfe::fuehreAus(befehl);
+    return Lauf{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe,
+                testhilfe::liesDatei(fehlerDatei)};
 }
 
 TEST(Varohost, PrintsTheResultDocumentAndTheRecipient) {

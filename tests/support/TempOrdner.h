@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,5 +63,11 @@ public:
 private:
     std::filesystem::path pfad;
 };
+
+/// The whole content of a file; empty when it cannot be read.
+inline std::string liesDatei(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace testhilfe

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "host/print/Druckumgebung.h"
+#include "support/Befehl.h"
 #include "support/TempOrdner.h"
 #include "support/host/LogMitschnitt.h"
 
@@ -49,9 +50,10 @@ protected:
 
     /// The text of the PDF, after qpdf has found it sound.
     std::string text() const {
-        const auto [pruefung, bericht] = testhilfe::fuehreAus("qpdf --check '" + ausgabe + "'");
+        const auto [pruefung, bericht] =
+            testhilfe::fuehreAus("qpdf --check '" + ausgabe + "' 2>&1");
         EXPECT_EQ(pruefung, 0) << bericht;
-        return testhilfe::fuehreAus("pdftotext -enc UTF-8 '" + ausgabe + "' -").second;
+        return testhilfe::fuehreAus("pdftotext -enc UTF-8 '" + ausgabe + "' - 2>&1").second;
     }
 
     testhilfe::TempOrdner ordner;

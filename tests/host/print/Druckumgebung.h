@@ -1,10 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
@@ -20,23 +15,6 @@
 #include "varoapi/Vorgang.h"
 
 namespace testhilfe {
-
-/// The exit status and standard output of a shell command.
-inline std::pair<int, std::string> fuehreAus(const std::string& befehl) {
-    std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen((befehl + " 2>&1").c_str(), "r"), pclose);
-    std::string ausgabe;
-    std::array<char, 4096> puffer{};
-    std::size_t gelesen = 0;
-    while ((gelesen = std::fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) {
-        ausgabe.append(puffer.data(), gelesen);
-    }
-    return {pclose(rohr.release()), ausgabe};
-}
-
-inline std::string liesDatei(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-}
 
 /// A print-preparation class that exports fixed values and notes what the engine handed it.
 class FesteVorbereitung final : public varo::print2::FormatFixationExternalClass {
