@@ -17,14 +17,6 @@ namespace {
 
 using Vorlagen = std::vector<IdentifierTemplate>;
 
-Vorlagen vorlagen(std::initializer_list<const char*> texte) {
-    Vorlagen out;
-    for (const char* text : texte) {
-        out.push_back(parseIdentifierTemplate(text));
-    }
-    return out;
-}
-
 std::string text(const MetaRegel& regel, const std::string& key) {
     return boost::any_cast<std::string>(regel.getWert(key));
 }
@@ -80,7 +72,7 @@ void Spendenregeln::meldeNichtAusgewertet(const std::string& grund) {
 std::vector<IterationState> Spendenregeln::zustaende(
     std::initializer_list<const char*> texte) const {
     std::set<std::vector<int>> gesehen;
-    for (const IdentifierTemplate& t : vorlagen(texte)) {
+    for (const IdentifierTemplate& t : parseIdentifierTemplates(texte)) {
         bool eingeengt = false;
         besucheInstanzen(instanzenVon(t, IterationState(), Eingrenzung::OhneMaske, true, eingeengt),
                          [&](const RtInternalIdentifier& id) {
@@ -124,7 +116,7 @@ void Spendenregeln::urteile(const std::string& regel, const RtInternalIdentifier
 void Spendenregeln::r001() {
     const IterationState ohne;
     const IdentifierTemplate gemeinnuetzig = parseIdentifierTemplate("Gemeinnuetzig@-2@1@1");
-    const Vorlagen zweck = vorlagen({"Zweck@-2@1@1"});
+    const Vorlagen zweck = parseIdentifierTemplates({"Zweck@-2@1@1"});
     const ValidType istGemeinnuetzig =
         vergleiche(Vergleichsoperator::GLEICH, getString(ohne, gemeinnuetzig), "J");
     urteile(instantiateTemplate(ohne, zweck.front()),
@@ -133,8 +125,8 @@ void Spendenregeln::r001() {
 
 // A donation that states its amount states its date.
 void Spendenregeln::r100() {
-    const Vorlagen betrag = vorlagen({"Betrag@e@e@e@e@e"});
-    const Vorlagen datum = vorlagen({"Datum@e@e@e@e@e"});
+    const Vorlagen betrag = parseIdentifierTemplates({"Betrag@e@e@e@e@e"});
+    const Vorlagen datum = parseIdentifierTemplates({"Datum@e@e@e@e@e"});
     for (const IterationState& zuwendung : zustaende(kZuwendungen)) {
         urteile(instantiateTemplate(zuwendung, datum.front()),
                 verknuepfeUnd(einerBelegt(zuwendung, betrag), alleLeer(zuwendung, datum)));
@@ -144,7 +136,7 @@ void Spendenregeln::r100() {
 // The sum of a sub-area's donations is the total it states. A donation that failed the formal
 // check leaves the sum undetermined, and then the rule finds nothing.
 void Spendenregeln::r200() {
-    const Vorlagen betraege = vorlagen({"Betrag@e@e@1-99@1-12@1"});
+    const Vorlagen betraege = parseIdentifierTemplates({"Betrag@e@e@1-99@1-12@1"});
     const IdentifierTemplate gesamt = parseIdentifierTemplate("Summe@e@e@e");
     for (const IterationState& unterbereich : zustaende(kUnterbereiche)) {
         const RtInternalIdentifier angegeben = instantiateTemplate(unterbereich, gesamt);
@@ -156,7 +148,7 @@ void Spendenregeln::r200() {
 // The periods that a sub-area's collective receipts cover do not overlap; the finding stands on
 // the first period.
 void Spendenregeln::r201() {
-    const Vorlagen zeitraeume = vorlagen({"Zeitraum@e@e@1-4"});
+    const Vorlagen zeitraeume = parseIdentifierTemplates({"Zeitraum@e@e@1-4"});
     const IdentifierTemplate erster = parseIdentifierTemplate("Zeitraum@e@e@1");
     for (const IterationState& unterbereich : zustaende(kUnterbereiche)) {
         urteile(instantiateTemplate(unterbereich, erster),
@@ -167,7 +159,8 @@ void Spendenregeln::r201() {
 // A donor's donation stands twice with the same date, amount and kind. The rows are compared
 // once per donor.
 void Spendenregeln::r202() {
-    const Vorlagen zeile = vorlagen({"Datum@e@e@e@e@e", "Betrag@e@e@e@e@e", "Art@e@e@e@e@e"});
+    const Vorlagen zeile =
+        parseIdentifierTemplates({"Datum@e@e@e@e@e", "Betrag@e@e@e@e@e", "Art@e@e@e@e@e"});
     constexpr int kZuwendungsEbene = 3;
     std::vector<int> spender;
     Zeilenmenge gleiche;

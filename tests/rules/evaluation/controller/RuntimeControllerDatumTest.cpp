@@ -56,14 +56,6 @@ void erwarteDatum(const ZABDate& d, const char* zeitpunkt, bool unsicher = false
     EXPECT_EQ(d.isUndetermined(), unbestimmt);
 }
 
-Vorlagen vorlagen(std::initializer_list<const char*> texte) {
-    Vorlagen out;
-    for (const char* text : texte) {
-        out.push_back(parseIdentifierTemplate(text));
-    }
-    return out;
-}
-
 const IterationFilter alleZustaende = [](const IterationState&) { return true; };
 
 /// The template of the text, marked as one whose instances cannot all be known.
@@ -278,14 +270,18 @@ TEST_F(RuntimeControllerDatumTest, FindsOverlappingPeriodsAmongRows) {
     const Regeln& r = pruefe();
     const IterationState ohne;
     // Ends count: 31 March is in both of donor 1's first periods.
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Laufzeit@1@1@1@1-12@1"})), ValidWahr);
+    EXPECT_EQ(
+        r.bereicheUeberschneidenSich(ohne, parseIdentifierTemplates({"Laufzeit@1@1@1@1-12@1"})),
+        ValidWahr);
     // Donor 2's faulty and empty rows are skipped; the others only follow each other.
-    EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, vorlagen({"Laufzeit@1@1@2@1-12@1"})), ValidFalsch);
+    EXPECT_EQ(
+        r.bereicheUeberschneidenSich(ohne, parseIdentifierTemplates({"Laufzeit@1@1@2@1-12@1"})),
+        ValidFalsch);
     EXPECT_EQ(r.bereicheUeberschneidenSich(
-                  ohne, vorlagen({"Laufzeit@1@1@1@3@1", "Laufzeit@1@1@2@1-12@1"})),
+                  ohne, parseIdentifierTemplates({"Laufzeit@1@1@1@3@1", "Laufzeit@1@1@2@1-12@1"})),
               ValidFalsch);
     EXPECT_EQ(r.bereicheUeberschneidenSich(
-                  ohne, vorlagen({"Laufzeit@1@1@2@1-12@1", "Laufzeit@1@1@1@1@1"})),
+                  ohne, parseIdentifierTemplates({"Laufzeit@1@1@2@1-12@1", "Laufzeit@1@1@1@1@1"})),
               ValidWahr);
     EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {unsicher("Laufzeit@1@1@1@1-12@1")}),
               ValidUnbestimmt);
@@ -297,18 +293,18 @@ TEST_F(RuntimeControllerDatumTest, FindsOverlappingPeriodsAmongRows) {
     EXPECT_EQ(r.bereicheUeberschneidenSich(ohne, {}), ValidFalsch);
     // The current donor's rows, as a rule over donors reads them.
     EXPECT_EQ(r.bereicheUeberschneidenSich(IterationState({1, 1, 1}, ""),
-                                           vorlagen({"Laufzeit@e@e@e@1-12@1"})),
+                                           parseIdentifierTemplates({"Laufzeit@e@e@e@1-12@1"})),
               ValidWahr);
     EXPECT_EQ(r.bereicheUeberschneidenSich(IterationState({1, 1, 2}, ""),
-                                           vorlagen({"Laufzeit@e@e@e@1-12@1"})),
+                                           parseIdentifierTemplates({"Laufzeit@e@e@e@1-12@1"})),
               ValidFalsch);
 }
 
 TEST_F(RuntimeControllerDatumTest, FindsWhetherOnePeriodOverlapsOthers) {
     const Regeln& r = pruefe();
     const IterationState ohne;
-    const Vorlagen spender1 = vorlagen({"Laufzeit@1@1@1@1-12@1"});
-    const Vorlagen spender2 = vorlagen({"Laufzeit@1@1@2@1-12@1"});
+    const Vorlagen spender1 = parseIdentifierTemplates({"Laufzeit@1@1@1@1-12@1"});
+    const Vorlagen spender2 = parseIdentifierTemplates({"Laufzeit@1@1@2@1-12@1"});
     struct Fall {
         const char* bereich;
         const Vorlagen& andere;
@@ -324,12 +320,14 @@ TEST_F(RuntimeControllerDatumTest, FindsWhetherOnePeriodOverlapsOthers) {
              Fall{"Laufzeit@1@1@2@1-12@1", spender1, ValidWahr},  // the first of a range
          }) {
         SCOPED_TRACE(f.bereich);
-        EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({f.bereich}), f.andere), f.erwartet);
+        EXPECT_EQ(
+            r.bereichUeberschneidetAndere(ohne, parseIdentifierTemplates({f.bereich}), f.andere),
+            f.erwartet);
     }
-    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Laufzeit@1@1@2@2@1"}),
+    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, parseIdentifierTemplates({"Laufzeit@1@1@2@2@1"}),
                                             {unsicher("Laufzeit@1@1@1@1-12@1")}),
               ValidUnbestimmt);
-    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, vorlagen({"Laufzeit@1@1@2@2@1"}),
+    EXPECT_EQ(r.bereichUeberschneidetAndere(ohne, parseIdentifierTemplates({"Laufzeit@1@1@2@2@1"}),
                                             {unsicher("Laufzeit@1@1@1@3@1")}),
               ValidFalsch);
     EXPECT_THROW(r.bereichUeberschneidetAndere(ohne, {}, spender1), std::runtime_error);

@@ -17,24 +17,17 @@ namespace {
 
 using Vorlagen = std::vector<IdentifierTemplate>;
 
-Vorlagen vorlagen(std::initializer_list<const char*> texte) {
-    Vorlagen out;
-    for (const char* text : texte) {
-        out.push_back(parseIdentifierTemplate(text));
-    }
-    return out;
-}
-
 using RuntimeControllerExistenzTest = RuntimeControllerTest;
 
 // Donor names stand in rows 1 and 2; rows 3 to 5 are empty; amount row 2 failed its check.
 TEST_F(RuntimeControllerExistenzTest, TellsFilledFromEmptyInstances) {
     const Regeln& r = pruefe();
     const IterationState ohne;
-    const Vorlagen gefuellt = vorlagen({"SpenderName@1@1@1-2@1"});
-    const Vorlagen leer = vorlagen({"SpenderName@1@1@3-5@1"});
-    const Vorlagen gemischt = vorlagen({"SpenderName@1@1@1-5@1"});
-    const Vorlagen einzeln = vorlagen({"SpenderName@1@1@1@1", "SpenderName@1@1@3-5@1"});
+    const Vorlagen gefuellt = parseIdentifierTemplates({"SpenderName@1@1@1-2@1"});
+    const Vorlagen leer = parseIdentifierTemplates({"SpenderName@1@1@3-5@1"});
+    const Vorlagen gemischt = parseIdentifierTemplates({"SpenderName@1@1@1-5@1"});
+    const Vorlagen einzeln =
+        parseIdentifierTemplates({"SpenderName@1@1@1@1", "SpenderName@1@1@3-5@1"});
 
     EXPECT_EQ(r.alleVorhanden(ohne, gefuellt), ValidWahr);
     EXPECT_EQ(r.alleVorhanden(ohne, gemischt), ValidFalsch);
@@ -56,8 +49,9 @@ TEST_F(RuntimeControllerExistenzTest, TellsFilledFromEmptyInstances) {
     EXPECT_EQ(r.belegungGemischt(ohne, gemischt), ValidUnbestimmt);
     EXPECT_EQ(r.belegungGemischt(ohne, gefuellt), ValidFalsch);
     // The faulty amount is skipped, the two filled ones agree.
-    EXPECT_EQ(r.belegungGemischt(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
-    EXPECT_EQ(r.alleVorhanden(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
+    EXPECT_EQ(r.belegungGemischt(ohne, parseIdentifierTemplates({"Betrag@1@1@1@1-3@1"})),
+              ValidFalsch);
+    EXPECT_EQ(r.alleVorhanden(ohne, parseIdentifierTemplates({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
 }
 
 TEST_F(RuntimeControllerExistenzTest, AnUncertainTemplateMakesPositiveStatementsUndetermined) {
@@ -126,13 +120,14 @@ TEST_F(RuntimeControllerExistenzTest, SeesGapsInTheDatasOwnSubAreaNumbers) {
 }
 
 TEST_F(RuntimeControllerExistenzTest, ChecksThatRowsAreFilledFromTheTop) {
-    const Vorlagen spender = vorlagen({"SpenderName@1@1@1-5@1"});
-    const Vorlagen aktuelle = vorlagen({"SpenderName@e@e@e@1"});
+    const Vorlagen spender = parseIdentifierTemplates({"SpenderName@1@1@1-5@1"});
+    const Vorlagen aktuelle = parseIdentifierTemplates({"SpenderName@e@e@e@1"});
     {
         const Regeln& r = pruefe();
         EXPECT_EQ(r.zeilenLueckenlos(IterationState(), spender), ValidUnbestimmt);  // rows 1, 2
-        EXPECT_EQ(r.zeilenLueckenlos(IterationState(), vorlagen({"Betrag@1@1@1@1-3@1"})),
-                  ValidFalsch);  // a faulty amount
+        EXPECT_EQ(
+            r.zeilenLueckenlos(IterationState(), parseIdentifierTemplates({"Betrag@1@1@1@1-3@1"})),
+            ValidFalsch);  // a faulty amount
         EXPECT_EQ(r.zeilenNichtAufsteigend(IterationState({1, 1, 2}, ""), aktuelle), ValidFalsch);
     }
     daten = DatenImpl();
@@ -154,23 +149,26 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateValuesAndComparesFirstTexts)
     setze(daten, id("/Spenden/Spender/Zuwendung/Betrag", {1, 1, 4, 1}, 1), "10,00");
     const Regeln& r = pruefe();
     const IterationState ohne;
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1-4@1"})), ValidWahr);
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1-5@1"})), ValidFalsch);
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"SpenderName@1@1@1@1", "SpenderName@1@1@1@1"})),
+    EXPECT_EQ(r.doppelteWerte(ohne, parseIdentifierTemplates({"Betrag@1@1@1@1-4@1"})), ValidWahr);
+    EXPECT_EQ(r.doppelteWerte(ohne, parseIdentifierTemplates({"Betrag@1@1@1@1-3@1"})), ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(ohne, parseIdentifierTemplates({"SpenderName@1@1@1-5@1"})),
+              ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(
+                  ohne, parseIdentifierTemplates({"SpenderName@1@1@1@1", "SpenderName@1@1@1@1"})),
               ValidWahr);
     EXPECT_THROW(r.doppelteWerte(ohne, {}), std::runtime_error);
 
-    EXPECT_EQ(r.ersteTexte(
-                  ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@2@2", "Anschrift@1@1@1@3"})),
+    EXPECT_EQ(r.ersteTexte(ohne, parseIdentifierTemplates({"Anschrift@1@1@2@3", "Anschrift@1@1@2@2",
+                                                           "Anschrift@1@1@1@3"})),
               (std::vector<std::string>{"2023-01-01", "2023"}));
-    EXPECT_EQ(
-        r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@1@3"})),
-        ValidFalsch);
-    EXPECT_EQ(
-        r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3", "Anschrift@1@1@1@1"})),
-        ValidWahr);
-    EXPECT_EQ(r.ersteVierZeichenAbweichend(ohne, vorlagen({"Anschrift@1@1@2@3"})), ValidFalsch);
+    EXPECT_EQ(r.ersteVierZeichenAbweichend(
+                  ohne, parseIdentifierTemplates({"Anschrift@1@1@2@3", "Anschrift@1@1@1@3"})),
+              ValidFalsch);
+    EXPECT_EQ(r.ersteVierZeichenAbweichend(
+                  ohne, parseIdentifierTemplates({"Anschrift@1@1@2@3", "Anschrift@1@1@1@1"})),
+              ValidWahr);
+    EXPECT_EQ(r.ersteVierZeichenAbweichend(ohne, parseIdentifierTemplates({"Anschrift@1@1@2@3"})),
+              ValidFalsch);
 }
 
 // Address lines of more digits than a number holds read as invalid numbers, once led by a
@@ -180,12 +178,14 @@ TEST_F(RuntimeControllerExistenzTest, ANumberTooLongToHoldIsNoDuplicate) {
     setze(daten, id("/Spenden/Spender/Anschrift", {1, 2, 3}, 1), "123456789012345678901");
     const Regeln& r = pruefe();
     const IterationState ohne;
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3"})),
-              ValidFalsch);
-    EXPECT_EQ(r.doppelteWerte(ohne, vorlagen({"Anschrift@1@1@2@2-3"})), ValidWahr);
     EXPECT_EQ(r.doppelteWerte(
-                  ohne, vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3", "Betrag@1@1@1@1@1"})),
-              ValidWahr);
+                  ohne, parseIdentifierTemplates({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3"})),
+              ValidFalsch);
+    EXPECT_EQ(r.doppelteWerte(ohne, parseIdentifierTemplates({"Anschrift@1@1@2@2-3"})), ValidWahr);
+    EXPECT_EQ(
+        r.doppelteWerte(ohne, parseIdentifierTemplates(
+                                  {"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2-3", "Betrag@1@1@1@1@1"})),
+        ValidWahr);
 }
 
 /// Donor rows in sub-area 1 of form 1: 1 and 2 equal, 3 and 4 equal but for an address empty on
@@ -211,7 +211,7 @@ constexpr ValidType kSpenderZeilenDoppelt[] = {
 TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
     setzeSpenderZeilen(daten);
     const Regeln& r = pruefe();
-    const Vorlagen zeilen = vorlagen({"SpenderName@e@e@e@e", "Anschrift@e@e@e@e"});
+    const Vorlagen zeilen = parseIdentifierTemplates({"SpenderName@e@e@e@e", "Anschrift@e@e@e@e"});
     RuntimeController::Zeilenmenge gleiche;
     RuntimeController::Zeilenmenge unbestimmte;
     int berechnet = 0;
@@ -246,7 +246,7 @@ TEST_F(RuntimeControllerExistenzTest, FindsDuplicateRowsOncePerRun) {
 TEST_F(RuntimeControllerExistenzTest, TheSemanticPositionIsTheWildcardLevelOfTheRowWalk) {
     setzeSpenderZeilen(daten);
     const Regeln& r = pruefe();
-    const Vorlagen zeilen = vorlagen({"SpenderName@e@1@e@e", "Anschrift@e@1@e@e"});
+    const Vorlagen zeilen = parseIdentifierTemplates({"SpenderName@e@1@e@e", "Anschrift@e@1@e@e"});
     struct Fall {
         int semantischePosition;
         bool alleZeilen;
@@ -359,7 +359,7 @@ TEST(RuntimeControllerZeilenTest, ComparesTheNumbersOfRowsByValue) {
     const GeprueftUeber geprueft(meta, daten);
     ASSERT_EQ(meldungen(geprueft.ergebnis), std::multiset<Meldung>());
 
-    const Vorlagen zeile = vorlagen({"Betrag@e@e@e@e@e"});
+    const Vorlagen zeile = parseIdentifierTemplates({"Betrag@e@e@e@e@e"});
     RuntimeController::Zeilenmenge gleiche;
     RuntimeController::Zeilenmenge unbestimmte;
     int berechnet = 0;

@@ -18,14 +18,6 @@ using Vorlagen = std::vector<IdentifierTemplate>;
 using Zahlen = RuntimeController::Zahlenmenge;
 using Texte = RuntimeController::Texte;
 
-Vorlagen vorlagen(std::initializer_list<const char*> texte) {
-    Vorlagen out;
-    for (const char* text : texte) {
-        out.push_back(parseIdentifierTemplate(text));
-    }
-    return out;
-}
-
 const IterationFilter kAlle = [](const IterationState&) { return true; };
 
 /// The template with a filter, so its instances cannot all be known.
@@ -57,12 +49,14 @@ protected:
         setze(daten, id("/Verein/Land", {1, 1}), "BY");
     }
 
-    const Vorlagen zehn = vorlagen({"Betrag@1@1@1@1@1"});
-    const Vorlagen zehnUndFuenf = vorlagen({"Betrag@1@1@1@1@1", "Betrag@1@1@1@3@1"});
-    const Vorlagen mitFehler = vorlagen({"Betrag@1@1@1@1-3@1"});
-    const Vorlagen zweiter = vorlagen({"Betrag@1@1@2@1-2@1"});        // 3,00 and 5,25
-    const Vorlagen zweiterOffen = vorlagen({"Betrag@1@1@2@1-12@1"});  // narrowed to rows 1-3
-    const Vorlagen zweiterLeer = vorlagen({"Betrag@1@1@2@3-4@1"});
+    const Vorlagen zehn = parseIdentifierTemplates({"Betrag@1@1@1@1@1"});
+    const Vorlagen zehnUndFuenf =
+        parseIdentifierTemplates({"Betrag@1@1@1@1@1", "Betrag@1@1@1@3@1"});
+    const Vorlagen mitFehler = parseIdentifierTemplates({"Betrag@1@1@1@1-3@1"});
+    const Vorlagen zweiter = parseIdentifierTemplates({"Betrag@1@1@2@1-2@1"});  // 3,00 and 5,25
+    const Vorlagen zweiterOffen =
+        parseIdentifierTemplates({"Betrag@1@1@2@1-12@1"});  // narrowed to rows 1-3
+    const Vorlagen zweiterLeer = parseIdentifierTemplates({"Betrag@1@1@2@3-4@1"});
     const Vorlagen zweiterUnsicher{unsicher("Betrag@1@1@2@1-2@1")};
     const IterationState ohne;
 };
@@ -196,7 +190,7 @@ TEST_F(RuntimeControllerMengenTest, CollectsTheValuesOfAGroup) {
     EXPECT_TRUE(r.sammleTexte(ohne, zweiterUnsicher, texte));
 
     // With the level mask set, a sub-area range is read only over a field the index marked.
-    const Vorlagen alleBereiche = vorlagen({"Betrag@1-3@1@2@1-2@1"});
+    const Vorlagen alleBereiche = parseIdentifierTemplates({"Betrag@1-3@1@2@1-2@1"});
     bool unsicherB = false;
     Texte ohneMaske;
     EXPECT_TRUE(r.sammleTexteGeprueft(ohne, alleBereiche, ohneMaske, unsicherB));
@@ -234,8 +228,8 @@ TEST_F(RuntimeControllerMengenTest, ComparesTheValuesOfTwoGroups) {
     const Fall faelle[] = {
         {"disjoint", zehn, zweiter, ValidWahr, ValidFalsch, ValidWahr},
         {"one value shared", zehnUndFuenf, zweiter, ValidFalsch, ValidWahr, ValidWahr},
-        {"A inside B", vorlagen({"Betrag@1@1@1@3@1"}), zweiter, ValidFalsch, ValidWahr,
-         ValidFalsch},
+        {"A inside B", parseIdentifierTemplates({"Betrag@1@1@1@3@1"}), zweiter, ValidFalsch,
+         ValidWahr, ValidFalsch},
         {"B narrowed", zehn, zweiterOffen, ValidUnbestimmt, ValidFalsch, ValidUnbestimmt},
         {"B uncertain", zehnUndFuenf, zweiterUnsicher, ValidFalsch, ValidUnbestimmt,
          ValidUnbestimmt},
@@ -270,7 +264,8 @@ TEST_F(RuntimeControllerMengenTest, ComparesTheValuesOfTwoGroups) {
 
 TEST_F(RuntimeControllerMengenTest, ReadsGroupsAsNumbersWhenTheFirstFieldIsANumber) {
     const Regeln& r = pruefe();
-    const Vorlagen anschrift = vorlagen({"Anschrift@1@1@1@1-3"});  // ABCDE, äöü, 2023
+    const Vorlagen anschrift =
+        parseIdentifierTemplates({"Anschrift@1@1@1@1-3"});  // ABCDE, äöü, 2023
     struct Fall {
         const char* name;
         Vorlagen a;
@@ -291,7 +286,7 @@ TEST_F(RuntimeControllerMengenTest, ReadsGroupsAsNumbersWhenTheFirstFieldIsANumb
         {"numbers by value", zehnUndFuenf, {"10"}, ValidFalsch, ValidWahr, ValidWahr},
         {"every number listed", zehnUndFuenf, {"10", "5.25"}, ValidFalsch, ValidWahr, ValidFalsch},
         {"a text group led by a number",
-         vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@1@3"}),
+         parseIdentifierTemplates({"Betrag@1@1@1@1@1", "Anschrift@1@1@1@3"}),
          {"2023"},
          ValidFalsch,
          ValidWahr,
@@ -304,7 +299,7 @@ TEST_F(RuntimeControllerMengenTest, ReadsGroupsAsNumbersWhenTheFirstFieldIsANumb
         EXPECT_EQ(r.einWertNichtInListe(ohne, f.a, f.liste), f.einNicht);
     }
     // Compared as texts, equal numbers are different values.
-    EXPECT_EQ(r.einWertInMengen(ohne, vorlagen({"Anschrift@1@1@1@3"}),
+    EXPECT_EQ(r.einWertInMengen(ohne, parseIdentifierTemplates({"Anschrift@1@1@1@3"}),
                                 RuntimeController::zahlenMenge({"2023"}, true), {"2023.0"}, false),
               ValidFalsch);
     EXPECT_EQ(r.keinWertInMengen(ohne, {}, {}, {}, false), ValidWahr);
@@ -338,7 +333,7 @@ TEST_F(RuntimeControllerMengenTest, ANumberTooLongToHoldEqualsNoValue) {
     EXPECT_EQ(werte, (std::vector<std::int64_t>{5, 7}));
 
     // Led by a number field, the group reads its text field as numbers too: 10 and the long one.
-    const Vorlagen a = vorlagen({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2"});
+    const Vorlagen a = parseIdentifierTemplates({"Betrag@1@1@1@1@1", "Anschrift@1@1@2@2"});
     EXPECT_EQ(r.einWertInListe(ohne, a, {"7"}), ValidFalsch);
     EXPECT_EQ(r.keinWertInListe(ohne, a, {"7"}), ValidWahr);
     EXPECT_EQ(r.einWertNichtInListe(ohne, a, {"10", "7"}), ValidWahr);
@@ -459,15 +454,16 @@ TEST_F(RuntimeControllerMengenTest, ChecksValuesAsPredefinedTypes) {
 
 TEST_F(RuntimeControllerMengenTest, TestsEnumerationValuesAgainstTheirCategories) {
     const Regeln& r = pruefe();
-    const Vorlagen land = vorlagen({"Land@-2@1@1"});  // BY, in the south
+    const Vorlagen land = parseIdentifierTemplates({"Land@-2@1@1"});  // BY, in the south
     EXPECT_EQ(r.nichtInKategorien(ohne, land, {text("S\u00fcd")}), ValidFalsch);
     EXPECT_EQ(r.nichtInKategorien(ohne, land, {text("Nord")}), ValidWahr);
     // One value per category column: two values for the one column match no row.
     EXPECT_EQ(r.nichtInKategorien(ohne, land, {text("Nord"), text("S\u00fcd")}), ValidWahr);
     EXPECT_EQ(r.nichtInKategorien(ohne, land, {text("Nord", true)}), ValidFalsch);
     EXPECT_EQ(r.nichtInKategorien(ohne, land, {text("")}), ValidFalsch);
-    EXPECT_EQ(r.nichtInKategorien(ohne, vorlagen({"Rechtsform@-2@1@1"}), {text("Nord")}),
-              ValidFalsch);  // empty
+    EXPECT_EQ(
+        r.nichtInKategorien(ohne, parseIdentifierTemplates({"Rechtsform@-2@1@1"}), {text("Nord")}),
+        ValidFalsch);  // empty
 
     try {
         r.nichtInKategorien(ohne, {}, {text("Nord")});
@@ -476,7 +472,7 @@ TEST_F(RuntimeControllerMengenTest, TestsEnumerationValuesAgainstTheirCategories
         EXPECT_STREQ(e.what(), "invalid vector<T> subscript");
     }
     try {
-        r.nichtInKategorien(ohne, vorlagen({"Mitglieder@-2@1@1"}), {text("Nord")});
+        r.nichtInKategorien(ohne, parseIdentifierTemplates({"Mitglieder@-2@1@1"}), {text("Nord")});
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("'Mitglieder'"), std::string::npos) << e.what();

@@ -75,4 +75,13 @@ IdentifierTemplate parseIdentifierTemplate(const std::string& text) {
     return builder.build();
 }
 
+std::vector<IdentifierTemplate> parseIdentifierTemplates(std::initializer_list<const char*> texte) {
+    std::vector<IdentifierTemplate> vorlagen;
+    vorlagen.reserve(texte.size());
+    for (const char* text : texte) {
+        vorlagen.push_back(parseIdentifierTemplate(text));
+    }
+    return vorlagen;
+}
+
 }  // namespace talvekrules_42_0

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/model/identifiers/templates/IdentifierTemplate.h"
 
@@ -19,6 +21,9 @@ inline constexpr std::string_view ATTRIBUT_TRENNER = "->";
 /// Throws std::invalid_argument for a text without a usb part, and boost::bad_lexical_cast
 /// for an index text that is no number.
 IdentifierTemplate parseIdentifierTemplate(const std::string& text);
+/// The templates of the texts, in their order, as a rule's list of fields gives them. Throws as
+/// parseIdentifierTemplate does.
+std::vector<IdentifierTemplate> parseIdentifierTemplates(std::initializer_list<const char*> texte);
 /// The empty text gives an empty key; a text beginning with '"' the key between the outer
 /// characters; any other text a template.
 SemanticIndexTemplate parseSemanticIndexTemplate(const std::string& text);
