@@ -1,19 +1,15 @@
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "rules/evaluation/Musterpruefung.h"
-#include "rules/evaluation/check/CheckCommand.h"
+#include "rules/evaluation/controller/Regellauf.h"
 #include "rules/evaluation/controller/RuntimeController.h"
 #include "rules/model/data/DatenImpl.h"
-#include "rules/model/data/ErgebnisFacade.h"
 #include "rules/model/identifiers/templates/IdentifierTemplateBuilder.h"
 #include "rules/model/identifiers/templates/TemplateParser.h"
-#include "rules/model/logging/LoggerImpl.h"
-#include "rules/model/logging/ValidationLogger.h"
 
 // The row primitives and aggregations over N donor rows of the sample procedure, checked
 // formally once per size. For the duplicate search every tenth row repeats an earlier one, so
@@ -49,19 +45,12 @@ struct Pruefung {
     template <typename Fuelle>
     Pruefung(const Musterpruefung& muster, Fuelle&& fuelle) {
         fuelle(daten);
-        pruefung = std::make_unique<CheckCommand>(&validator, muster.meta(), nullptr, &daten);
-        pruefung->execute(nullptr, &ergebnis);
-        regeln = std::make_unique<Regeln>(nullptr, &pruefung->getFeldInstanzIndex(), &logger,
-                                          &pruefung->getModus(), muster.meta());
+        regeln = &regellauf.pruefe(muster.meta(), daten);
     }
 
     DatenImpl daten;
-    ErgebnisFacade ergebnis;
-    ValidatorInternDummy validator;
-    LoggerImpl stillerLogger;
-    ValidationLogger logger{&stillerLogger};
-    std::unique_ptr<CheckCommand> pruefung;
-    std::unique_ptr<Regeln> regeln;
+    test::Regellauf<Regeln> regellauf;
+    const Regeln* regeln;
 };
 
 /// One rule run: the first row's call compares all rows, every later one looks up its verdict.

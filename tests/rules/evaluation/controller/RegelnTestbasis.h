@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "../Musterpruefung.h"
+#include "Regellauf.h"
 #include "rules/evaluation/controller/RuntimeController.h"
-#include "rules/model/logging/LoggerImpl.h"
-#include "rules/model/logging/ValidationLogger.h"
 
 namespace talvekrules_42_0::test {
 
@@ -51,13 +50,7 @@ protected:
     }
 
     /// Runs the formal check and builds the rule class over its index.
-    Regeln& pruefe() {
-        pruefung = std::make_unique<CheckCommand>(&validator, muster.meta(), nullptr, &daten);
-        pruefung->execute(nullptr, &ergebnis);
-        regeln = std::make_unique<Regeln>(nullptr, &pruefung->getFeldInstanzIndex(), &logger,
-                                          &pruefung->getModus(), muster.meta());
-        return *regeln;
-    }
+    Regeln& pruefe() { return lauf.pruefe(muster.meta(), daten); }
 
     static RtInternalIdentifier feld(const char* name, std::vector<int> indizes, int usb = -2) {
         return RtInternalIdentifier(name, std::move(indizes), usb);
@@ -65,12 +58,7 @@ protected:
 
     Musterpruefung muster;
     DatenImpl daten;
-    ErgebnisFacade ergebnis;
-    ValidatorInternDummy validator;
-    LoggerImpl stillerLogger;
-    ValidationLogger logger{&stillerLogger};
-    std::unique_ptr<CheckCommand> pruefung;
-    std::unique_ptr<Regeln> regeln;
+    Regellauf<Regeln> lauf;
 };
 
 }  // namespace talvekrules_42_0::test

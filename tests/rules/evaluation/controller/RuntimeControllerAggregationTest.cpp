@@ -273,7 +273,7 @@ TEST_F(RuntimeControllerAggregationTest, CountsFilledInstancesRowsAndEqualValues
     EXPECT_EQ(zahl(r.anzahlBelegteZeilen(ohne, gefuellte)), (Zahl{"2,00"}));
 
     // A check that stopped early cannot tell how many sub-areas there are.
-    pruefung->getFeldInstanzIndex().setEarlyExit(true);
+    lauf.pruefung->getFeldInstanzIndex().setEarlyExit(true);
     const Vorlagen bereiche = vorlagen({"Anschrift@1-3@1@1@1-3"});
     EXPECT_EQ(zahl(r.anzahlBelegt(ohne, bereiche)), (Zahl{"0,00", true}));
     EXPECT_EQ(zahl(r.anzahlGleicherTexte("5", ohne, bereiche)), (Zahl{"0,00", true}));
@@ -371,7 +371,7 @@ TEST_F(RuntimeControllerAggregationTest, UnderALevelMaskTheIndexMustKnowTheExpec
     EXPECT_EQ(zahl(r.ersterWertZahl(ohne, zeilen)), (Zahl{"10,00"}));
     EXPECT_EQ(zahl(r.anzahlGleicherZahlen(ZABRationalNumber("5"), ohne, zeilen)), (Zahl{"1,00"}));
 
-    FieldInstanceIndex& index = pruefung->getFeldInstanzIndex();
+    FieldInstanceIndex& index = lauf.pruefung->getFeldInstanzIndex();
     index.registerPathInstance("Betrag", RtInternalIdentifier("Betrag", {1, 1, 0, 1}, 1));
     EXPECT_EQ(zahl(r.summe(ohne, zeilen)), alle);
     EXPECT_EQ(zahl(r.anzahlBelegt(ohne, zeilen)), (Zahl{"2,00"}));

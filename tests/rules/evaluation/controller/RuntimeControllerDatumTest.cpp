@@ -362,9 +362,10 @@ TEST_F(RuntimeControllerDatumTest, CompletesPartiallyKnownDatesTowardTheBound) {
 
 TEST_F(RuntimeControllerDatumTest, ReadsTextsAndTheReferenceDatesOfTheRun) {
     pruefe();
-    ValidierungsModus modus = pruefung->getModus();
+    ValidierungsModus modus = lauf.pruefung->getModus();
     modus.referenzzeit = um("2025-06-30 14:05:09");
-    const Regeln r(nullptr, &pruefung->getFeldInstanzIndex(), &logger, &modus, muster.meta());
+    const Regeln r(nullptr, &lauf.pruefung->getFeldInstanzIndex(), &lauf.logger, &modus,
+                   muster.meta());
 
     erwarteDatum(r.jetzt(), "2025-06-30 14:05:09");
     erwarteDatum(r.heutigesDatum(), "2025-06-30 00:00:00");

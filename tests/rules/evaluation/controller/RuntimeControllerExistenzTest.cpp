@@ -282,19 +282,8 @@ TEST_F(RuntimeControllerExistenzTest, ResolvesTheKeysOfANestedGroup) {
 }
 
 /// A data set checked over the sample's fields in other groups, read through a controller.
-struct GeprueftUeber {
-    GeprueftUeber(IMetaDataValidierung* meta, DatenImpl& daten)
-        : pruefung(&validator, meta, nullptr, &daten),
-          regeln(nullptr, &pruefung.getFeldInstanzIndex(), &logger, &pruefung.getModus(), meta) {
-        pruefung.execute(nullptr, &ergebnis);
-    }
-
-    ErgebnisFacade ergebnis;
-    ValidatorInternDummy validator;
-    LoggerImpl stillerLogger;
-    ValidationLogger logger{&stillerLogger};
-    CheckCommand pruefung;
-    Regeln regeln;
+struct GeprueftUeber : Regellauf<Regeln> {
+    GeprueftUeber(IMetaDataValidierung* meta, DatenImpl& daten) { pruefe(meta, daten); }
 };
 
 // Two forms of /Spenden, in up to three sub-areas numbered by the data alone.
@@ -316,7 +305,7 @@ TEST(RuntimeControllerLueckenTest, SeesGapsInFormsAndSubAreaNumbers) {
         }
         const GeprueftUeber geprueft(muster.meta(), daten);
         ASSERT_TRUE(geprueft.ergebnis.getEintraege().empty());
-        const Regeln& r = geprueft.regeln;
+        const Regeln& r = *geprueft.regeln;
         SCOPED_TRACE(::testing::PrintToString(f.formulareUndUsb));
         // The index numbers the sub-areas densely, in the order it meets them.
         EXPECT_EQ(r.indizesLueckenhaft("Spenden", 1), f.formulareUsb1);
@@ -364,8 +353,8 @@ TEST(RuntimeControllerZeilenTest, ComparesTheNumbersOfRowsByValue) {
     RuntimeController::Zeilenmenge unbestimmte;
     int berechnet = 0;
     for (int zuwendung = 1; zuwendung <= 6; ++zuwendung) {
-        EXPECT_EQ(geprueft.regeln.zeileDoppelt(IterationState({1, 1, 1, zuwendung, 1}, ""), zeile,
-                                               {3}, gleiche, unbestimmte, berechnet, -1),
+        EXPECT_EQ(geprueft.regeln->zeileDoppelt(IterationState({1, 1, 1, zuwendung, 1}, ""), zeile,
+                                                {3}, gleiche, unbestimmte, berechnet, -1),
                   ValidWahr)
             << betraege[zuwendung - 1];
     }
