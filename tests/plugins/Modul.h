@@ -1,10 +1,9 @@
 #pragma once
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "support/TempOrdner.h"
 #include "varoapi/PluginContext.h"
 
 namespace testhilfe {
@@ -16,8 +15,7 @@ inline const std::string kDatensatz = TALVEK_DATENSATZ;
 
 /// The sample data set's XML text.
 inline std::string beispiel() {
-    std::ifstream datei(kDatensatz, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), {}};
+    return liesDatei(kDatensatz);
 }
 
 /// A host context that counts its deletions.

@@ -1,8 +1,6 @@
 // The stored print template as the print preparation and the engine rely on it: its classes,
 // constants, outputs and the templates they name.
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +13,8 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/XMLString.hpp>
+
+#include "support/TempOrdner.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ void alle(const x::DOMElement* element, const char* tag, std::vector<const x::DO
 class DruckvorlageTest : public testing::Test {
 protected:
     DruckvorlageTest() {
-        std::ifstream in(std::string(TALVEK_RESSOURCEN) + "/druckvorlage.xml", std::ios::binary);
-        inhalt.assign(std::istreambuf_iterator<char>(in), {});
+        inhalt = testhilfe::liesDatei(std::string(TALVEK_RESSOURCEN) + "/druckvorlage.xml");
         parser.setDisableDefaultEntityResolution(true);
         x::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(inhalt.data()), inhalt.size(),
                                     "druckvorlage");

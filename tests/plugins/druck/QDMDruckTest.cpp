@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +28,6 @@ using varo::print2::IPrintDaten;
 using varo::print2::ObjectFactory;
 using varo::print2::PrintException;
 
-std::string datei(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 varo::host::SteuerfallWerte beispielfall() {
     varo::host::SteuerfallWerte werte;
     werte.datenart = "QDM";
@@ -50,7 +43,7 @@ varo::host::SteuerfallWerte beispielfall() {
 class QDMDruckTest : public testing::Test {
 protected:
     int drucke(const AufzeichnendeEngine::Rueckruf& pruefe) {
-        varo::host::Vorgang vorgang(datei(testhilfe::kDatensatz), werte);
+        varo::host::Vorgang vorgang(testhilfe::beispiel(), werte);
         engine = std::make_unique<AufzeichnendeEngine>(pruefe);
         return dienst.print(vorgang, &druckparameter, engine.get());
     }
@@ -79,7 +72,7 @@ TEST_F(QDMDruckTest, HandsTheEngineTheStoredTemplate) {
     EXPECT_EQ(drucke([](IPrintDaten*, ObjectFactory&) {}), 0);
     EXPECT_EQ(engine->aufrufe, 1);
     EXPECT_EQ(engine->seitenbeschreibung,
-              datei(std::string(TALVEK_RESSOURCEN) + "/druckvorlage.xml"));
+              testhilfe::liesDatei(std::string(TALVEK_RESSOURCEN) + "/druckvorlage.xml"));
 }
 
 TEST_F(QDMDruckTest, SetsTheProceduresValuesAfterTheStandardOnes) {
