@@ -19,7 +19,7 @@ std::vector<std::string> datumsWerte() {
     std::vector<std::string> werte;
     for (int tag = 1; tag <= 28; ++tag) {
         for (int monat = 1; monat <= 12; ++monat) {
-            std::array<char, 16> wert{};
+            std::array<char, 40> wert{};  // room for any int, so no output is cut
             std::snprintf(wert.data(), wert.size(), "%02d.%02d.%d", tag, monat, 1990 + tag);
             werte.emplace_back(wert.data());
         }
