@@ -1,6 +1,6 @@
 #include "musterverfahren/Feldaufbau.h"
 #include "musterverfahren/Quelldatenart.h"
-#include "rules/api/formats/DatumParameter.h"
+#include "musterverfahren/Zuwendungsformate.h"
 #include "rules/api/formats/StringParameter.h"
 #include "rules/api/formats/ZahlParameter.h"
 
@@ -33,20 +33,6 @@ constexpr ZahlParameter kMitglieder{.NullErlaubt = 1,
                                     .MaxLaengeFeld = 6,
                                     .MinWert = "0",
                                     .MaxWert = ""};
-
-constexpr DatumParameter kDatum{.Muster = "dd.MM.yyyy", .JahrPruefung = 1};
-
-// An amount in euros with exactly two decimals.
-constexpr ZahlParameter kBetrag{.Vorkommastellen = 7,
-                                .Nachkommastellen = 2,
-                                .MaxNachkommastellen = -1,
-                                .MinLaenge = -1,
-                                .MinLaengeFeld = 4,
-                                .MaxLaenge = -1,
-                                .MaxLaengeFeld = 10,
-                                .Geldbetrag = 1,
-                                .MinWert = "0.01",
-                                .MaxWert = "1000000"};
 
 constexpr GeneratedFeldRecord kFelder[] = {
     feld(101, "KasseVerein", "/Kasse/Verein", 1, FormatcodeString, &kName),

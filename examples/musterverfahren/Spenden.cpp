@@ -1,4 +1,5 @@
 #include "musterverfahren/Feldaufbau.h"
+#include "musterverfahren/Zuwendungsformate.h"
 #include "rules/api/formats/DatumParameter.h"
 #include "rules/api/formats/StringParameter.h"
 #include "rules/api/formats/ZahlParameter.h"
@@ -37,20 +38,6 @@ constexpr StringParameter kAnschrift{.minLaenge = 0,
                                      .maxLaengeFeld = 50,
                                      .muster = "",
                                      .fehlertext = ""};
-
-constexpr DatumParameter kDatum{.Muster = "dd.MM.yyyy", .JahrPruefung = 1};
-
-// An amount in euros with exactly two decimals, from 0,01 up to 1.000.000,00.
-constexpr ZahlParameter kBetrag{.Vorkommastellen = 7,
-                                .Nachkommastellen = 2,
-                                .MaxNachkommastellen = -1,
-                                .MinLaenge = -1,
-                                .MinLaengeFeld = 4,
-                                .MaxLaenge = -1,
-                                .MaxLaengeFeld = 10,
-                                .Geldbetrag = 1,
-                                .MinWert = "0.01",
-                                .MaxWert = "1000000"};
 
 // The period a recurring donation covers, within the reporting year; a period that ends before
 // it starts runs into the following year (01.11-31.01).
